@@ -13,9 +13,11 @@ endif()
 if(WIN32)
   target_compile_definitions(iruvr_common INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 endif()
-if(MINGW)
-  # Without -static the programs need libwinpthread-1.dll and die silently under Wine.
-  target_link_options(iruvr_common INTERFACE -static -static-libgcc -static-libstdc++)
+
+# Tests under Wine see the host's root as drive Z:; host paths compiled into them need that prefix.
+set(IRUVR_HOST_ROOT "")
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  set(IRUVR_HOST_ROOT "Z:")
 endif()
 
 set(IRUVR_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev dpkg-dev
   nlohmann-json3-dev libutfcpp-dev
   libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test suite: native, ASan + UBSan, the Windows build under Wine, and a short
-# smoke run of each fuzz target.
+# Sets up, builds and runs every test suite: native, ASan + UBSan, the whole Windows program under Wine (with Qt
+# for Windows built from Debian's source the first time), and a short smoke run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,20 +19,12 @@ cmake --preset linux-asan >/dev/null
 cmake --build --preset linux-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset linux-asan -j "$jobs"
 
+step "Qt for Windows (built once, then reused from the cache)"
+bash scripts/qt-windows.sh
+
 step "Windows build (mingw-w64) and tests under Wine"
-cmake --preset mingw >/dev/null
-prefix="$PWD/build/mingw/wineprefix"
-export WINEPREFIX="$prefix" WINEDEBUG=-all
-mkdir -p "$prefix"
-# One persistent server for the whole run, or every test waits for a new one.
-wineserver -p
-trap 'WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true' EXIT
-wine cmd /c exit >/dev/null 2>&1 || true
-cmake --build --preset mingw -j "$jobs"
-# The Windows data folders are shared by the prefix: one test at a time. Under heavy load Wine has been seen to
-# fail a program's start within milliseconds and without a word; such a test gets one more try.
-ctest --preset mingw -j 1 --repeat until-pass:2
-unset WINEPREFIX
+# A display of its own, never the caller's.
+xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24 -nolisten tcp" bash scripts/test-windows.sh
 
 step "fuzz smoke"
 cmake --preset fuzz >/dev/null

@@ -18,11 +18,30 @@ FACES = [
 COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
 
 
+FAMILY = "Noto Sans CJK SC"
+
+
+def one_family(font):
+    """Windows reads the legacy family (name ID 1) before the typographic one (ID 16). The Medium face's legacy
+    family is its own ("Noto Sans CJK SC Medium"), so Windows would see two families and synthesise bold from
+    Medium. Giving Medium the shared legacy family as its regular member makes one family of two faces there,
+    as fontconfig already sees it."""
+    name = font["name"]
+    if name.getDebugName(1) == FAMILY:
+        return
+    for record in name.names:
+        if record.nameID == 1:
+            name.setName(FAMILY, 1, record.platformID, record.platEncID, record.langID)
+    os2 = font["OS/2"]
+    os2.fsSelection = (os2.fsSelection & ~0b1100001) | 0b1000000  # REGULAR, not ITALIC or BOLD
+
+
 def extract(collection, postscript_name, out_path):
     ttc = TTCollection(os.path.join(NOTO, collection), lazy=True)
     for font in ttc.fonts:
         if font["name"].getDebugName(6) == postscript_name:
             font.recalcTimestamp = False
+            one_family(font)
             tmp = out_path + ".tmp"
             font.save(tmp)
             os.replace(tmp, out_path)

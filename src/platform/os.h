@@ -98,7 +98,8 @@ void* FindSymbol(void* library, const char* name);
 bool HasDisplay();
 
 // --- terminal ------------------------------------------------------------------------------------------------
-// True when the process can show lines to a user at a terminal (Windows: the parent's console was attached).
+// True when the process can show lines to a user at a terminal (Windows: a console, its own or its parent's,
+// with standard error not redirected).
 bool AttachTerminal();
 void WriteTerminalLine(const std::string& utf8);
 

@@ -247,22 +247,22 @@ void* FindSymbol(void* library, const char* name) {
 
 bool HasDisplay() { return true; }
 
-bool AttachTerminal() { return ::AttachConsole(ATTACH_PARENT_PROCESS) != 0; }
-
-void WriteTerminalLine(const std::string& utf8) {
-  DWORD written = 0;
-  // A GUI program's standard error is a redirection or nothing; after attaching, the console is CONOUT$.
+bool AttachTerminal() {
+  // A standard error redirected to a file or pipe is no terminal, as on Linux: the log file is the record.
   const HANDLE err = ::GetStdHandle(STD_ERROR_HANDLE);
   DWORD mode = 0;
-  if (err && err != INVALID_HANDLE_VALUE && !::GetConsoleMode(err, &mode)) {
-    const std::string line = utf8 + "\r\n";
-    ::WriteFile(err, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    return;
-  }
+  if (err && err != INVALID_HANDLE_VALUE && !::GetConsoleMode(err, &mode)) return false;
+  if (::AttachConsole(ATTACH_PARENT_PROCESS)) return true;
+  // Refused because the process already has a console (started by cmd /c under a terminal): that one shows.
+  return ::GetLastError() == ERROR_ACCESS_DENIED;
+}
+
+void WriteTerminalLine(const std::string& utf8) {
   static const Handle console(::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
                                             OPEN_EXISTING, 0, nullptr));
   if (console.get() == INVALID_HANDLE_VALUE) return;
   const std::wstring wide = FromUtf8(utf8) + L"\r\n";  // the console takes UTF-16 whatever its code page
+  DWORD written = 0;
   ::WriteConsoleW(console.get(), wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <regex>
 
+#include "game_fixture.h"
 #include "platform/os.h"
 #include "presets/manifest.h"
 #include "program_copy.h"
 #include "sandbox.h"
+#include "test_registry.h"
 
 namespace iruvr {
 namespace {
@@ -85,7 +87,7 @@ TEST_F(Headless, InstallsEveryPresetThenFindsThemCurrent) {
   const auto messages = MessagesSince(mark);
   EXPECT_EQ(InstallLines(messages), want);
   EXPECT_NE(std::find(messages.begin(), messages.end(), "官方按键预设已安装 5/5"), messages.end());
-  EXPECT_FALSE(std::filesystem::exists(os::FsPath(*os::EnvVar(L"XDG_CONFIG_HOME")) / "IRU-VR" / "settings.json"))
+  EXPECT_FALSE(std::filesystem::exists(test::SettingsFile()))
       << "the headless run never writes the settings";
 }
 
@@ -106,6 +108,29 @@ TEST_F(Headless, AChangedTargetIsBackedUpOnce) {
   EXPECT_EQ(backups[0].filename().string().size(), p.file.size() + 12 + 15);
   EXPECT_EQ(test::ReadFile(backups[0]), "the pilot's own edits");
   EXPECT_EQ(test::ReadFile(game.schemes / p.file), test::ReadFile(program_.resources() / "binds" / p.file));
+}
+
+// The way players have it: nothing but Steam's own records name the game, which lies in a second library.
+// On Windows Steam's folder is named only by the registry, in forward slashes as Steam writes it.
+TEST_F(Headless, FindsTheGameInASecondSteamLibrary) {
+  test::RegistryScratch registry;
+  os::SetEnvVar(L"IRU_VR_GAME_DIR", std::nullopt);
+  const auto steam = test::PrepareSteamFolder();
+  ASSERT_FALSE(steam.empty()) << "no way to name a Steam folder here";
+  const auto library = test::SandboxDir() / "Steam Library 2";
+  test::WriteFile(steam / "steamapps" / "libraryfolders.vdf", test::LibraryFoldersVdf({steam, library}));
+  test::MakeSteamLibrary(library, "Elite Dangerous", test::Layout::odyssey);
+  const auto game = library / "steamapps" / "common" / "Elite Dangerous";
+  test::MakeDir(game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
+
+  ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
+  const auto messages = MessagesSince(0);
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "已定位精英危险目录（Steam）：" + test::Utf8Of(game)),
+            messages.end());
+  for (const auto& p : presets_)
+    EXPECT_EQ(test::ReadFile(game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes" / p.file),
+              test::ReadFile(program_.resources() / "binds" / p.file))
+        << p.file;
 }
 
 TEST_F(Headless, NoGameEndsWithTwoAndTouchesNothing) {
@@ -156,7 +181,7 @@ TEST_F(Headless, WinsOverEveryOtherOption) {
 
 TEST_F(Headless, AMalformedSettingsFileIsReportedAndLeftAlone) {
   MakeGame(test::SandboxDir() / "ED");
-  const auto settings = os::FsPath(*os::EnvVar(L"XDG_CONFIG_HOME")) / "IRU-VR" / "settings.json";
+  const auto settings = test::SettingsFile();
   const std::string bad = "{\"winW\": \"wide\",";
   test::WriteFile(settings, bad);
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);

@@ -22,8 +22,17 @@ int Run(const ProgramCopy& program, const std::vector<std::string>& args) {
   return RunProgram(program.exe, args);
 }
 
+// Windows keeps the data folders where the shell says, the same for this test and the program it starts.
 std::filesystem::path LogFile() {
-  return os::FsPath(*os::EnvVar(L"XDG_STATE_HOME")) / "IRU-VR" / "logs" / "iru-vr.log";
+  const auto base = OnWindows() ? os::FsPath(os::KnownFolder(os::Folder::localData))
+                                : os::FsPath(*os::EnvVar(L"XDG_STATE_HOME"));
+  return base / "IRU-VR" / "logs" / "iru-vr.log";
+}
+
+std::filesystem::path SettingsFile() {
+  const auto base = OnWindows() ? os::FsPath(os::KnownFolder(os::Folder::roamingData))
+                                : os::FsPath(*os::EnvVar(L"XDG_CONFIG_HOME"));
+  return base / "IRU-VR" / "settings.json";
 }
 
 }  // namespace iruvr::test

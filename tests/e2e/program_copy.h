@@ -23,7 +23,9 @@ std::filesystem::path BuiltResources();
 // Runs the copy with the sandbox's environment and QT_QPA_PLATFORM=offscreen; returns the exit code.
 int Run(const ProgramCopy& program, const std::vector<std::string>& args);
 
-// The log file the program writes under the sandbox's XDG_STATE_HOME.
+// The log file the program writes: under the sandbox's XDG_STATE_HOME, or the prefix's %LOCALAPPDATA%.
 std::filesystem::path LogFile();
+// The settings file: under the sandbox's XDG_CONFIG_HOME, or the prefix's %APPDATA%.
+std::filesystem::path SettingsFile();
 
 }  // namespace iruvr::test

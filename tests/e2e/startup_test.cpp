@@ -47,12 +47,17 @@ TEST(Startup, FontChoiceFollowsTheBundledFiles) {
   }
 }
 
-TEST(Startup, LogLandsInTheDefaultStateFolderWithoutXdg) {
+TEST(Startup, LogLandsInThePlatformsLocalDataFolder) {
   const auto program = test::CopyProgram(test::SandboxDir() / "plain", true);
-  const auto home = os::FsPath(*os::EnvVar(L"HOME"));
-  os::SetEnvVar(L"XDG_STATE_HOME", std::nullopt);
+  std::filesystem::path base;
+  if (test::OnWindows()) {
+    base = os::FsPath(*os::EnvVar(L"LOCALAPPDATA"));  // %LOCALAPPDATA% of the prefix
+  } else {
+    base = os::FsPath(*os::EnvVar(L"HOME")) / ".local" / "state";
+    os::SetEnvVar(L"XDG_STATE_HOME", std::nullopt);
+  }
   ASSERT_EQ(test::Run(program, {"--page", "2"}), 0);
-  const auto log = home / ".local" / "state" / "IRU-VR" / "logs" / "iru-vr.log";
+  const auto log = base / "IRU-VR" / "logs" / "iru-vr.log";
   EXPECT_EQ(StartLine(log), kStartPrefix + "Noto Sans CJK SC");
   const std::string text = test::ReadFile(log);
   EXPECT_EQ(text.find('\n'), text.size() - 1) << "one CRLF-terminated line";

@@ -1,0 +1,10 @@
+# Packages of the installed layout: a zip for Windows users.
+set(CPACK_PACKAGE_NAME "IRU-VR")
+set(CPACK_PACKAGE_VENDOR "Tolvik")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Companion for Elite Dangerous pilots flying in VR beside the IRU voice assistant")
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME "IRU-VR-${PROJECT_VERSION}-win64")
+endif()
+include(CPack)

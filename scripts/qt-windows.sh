@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (mingw-w64, posix threads) from Debian's own qt6-base source, once per recipe, into a cache
+# folder outside the clone. A complete install is reused at once; anything else is built again.
+#
+#   bash scripts/qt-windows.sh            build if needed, then print "qt-windows: ready in <prefix>"
+#   bash scripts/qt-windows.sh --prefix   print where the install of this recipe lives (builds nothing)
+#
+# IRU_VR_DEBIAN_MIRROR names another Debian mirror (default http://deb.debian.org/debian).
+set -euo pipefail
+
+# The recipe: everything below that changes the result. Its hash names the install folder.
+qt_version=6.4.2
+mirror="${IRU_VR_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+suite=bookworm
+configure_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=ON
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  # Debian's source has no src/3rdparty/wintab.
+  -DFEATURE_tabletevent=OFF
+  # OpenGL stays on: without it the 6.4 Windows platform plugin does not build (QOpenGLStaticContext).
+  # Only the mingw-w64 root's packages, never the host's.
+  -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
+)
+# The project's own mingw-w64 toolchain (posix threads), copied into the install so Qt's packages keep finding it.
+toolchain=$(cat "$(dirname "$0")/../cmake/mingw-w64.cmake")
+
+# The mirror is not part of it: every mirror serves the same signed package.
+recipe_hash=$(printf '%s\n' "$qt_version" "$suite" "${configure_options[@]}" "$toolchain" \
+  | sha256sum | cut -c1-12)
+cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/iru-vr"
+prefix="$cache_root/qt-$qt_version-mingw-w64-$recipe_hash"
+work="$prefix.work"
+mark="$prefix/.iru-vr-complete"
+
+if [ "${1:-}" = "--prefix" ]; then
+  printf '%s\n' "$prefix"
+  exit 0
+fi
+
+say() { printf 'qt-windows: %s\n' "$*"; }
+stage=prepare
+log=""
+fail() {
+  say "FAILED at stage '$stage'${log:+ (log: $log)}"
+  if [ -n "$log" ] && [ -f "$log" ]; then tail -n 30 "$log" | sed 's/^/qt-windows|   /'; fi
+  exit 1
+}
+trap fail ERR
+
+if [ -f "$mark" ]; then
+  say "ready in $prefix"
+  exit 0
+fi
+
+mkdir -p "$cache_root"
+# Two builds of the same recipe at once would share the work folder.
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$mark" ]; then
+  say "ready in $prefix"
+  exit 0
+fi
+
+for tool in x86_64-w64-mingw32-g++-posix cmake ninja apt-get dpkg-source /usr/lib/qt6/libexec/moc; do
+  command -v "$tool" >/dev/null || { say "missing $tool: run bash scripts/setup.sh first"; exit 1; }
+done
+
+# A half-finished install is never taken as whole: start it again from nothing.
+rm -rf "$prefix"
+mkdir -p "$work"
+log="$work/build.log"
+: >"$log"
+
+stage=download
+say "download: Debian source package qt6-base $qt_version from $mirror ($suite)"
+apt_dir="$work/apt"
+mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$work/src"
+cat >"$apt_dir/sources/debian-src.sources" <<EOF
+Types: deb-src
+URIs: $mirror
+Suites: $suite
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+# apt checks the index against Debian's signature and the files against the index; the machine's own apt
+# configuration and lists are never touched.
+apt_opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources"
+          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=true
+          -o APT::Sandbox::User=root)
+apt-get "${apt_opts[@]}" update --error-on=any >>"$log" 2>&1
+source_version=$(apt-cache "${apt_opts[@]}" showsrc qt6-base 2>>"$log" \
+  | awk '/^Version: /{print $2}' | grep "^$qt_version" | sort -V | tail -n 1)
+[ -n "$source_version" ] || { say "the mirror lists no qt6-base $qt_version source"; false; }
+rm -rf "$work/src"
+mkdir -p "$work/src"
+(cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$source_version") >>"$log" 2>&1
+dsc=$(ls "$work"/src/qt6-base_*.dsc)
+(cd "$work/src" && dpkg-source -x "$dsc" tree) >>"$log" 2>&1
+say "download: qt6-base $source_version unpacked"
+
+stage=configure
+say "configure: cross-build with mingw-w64 (posix threads)"
+mkdir -p "$prefix"
+printf '%s' "$toolchain" >"$prefix/mingw-w64-toolchain.cmake"
+rm -rf "$work/build"
+cmake -G Ninja -S "$work/src/tree" -B "$work/build" \
+  -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+  "${configure_options[@]}" >>"$log" 2>&1
+
+stage=build
+say "build: $(nproc) jobs; about half an hour on 2 cores, a few minutes on many (log: $log)"
+start=$(date +%s)
+cmake --build "$work/build" --parallel "$(nproc)" >>"$log" 2>&1
+say "build: done in $(( $(date +%s) - start )) s"
+
+stage=install
+say "install: into $prefix"
+cmake --install "$work/build" >>"$log" 2>&1
+for f in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll plugins/platforms/qwindows.dll \
+         plugins/platforms/qoffscreen.dll plugins/styles/qwindowsvistastyle.dll lib/cmake/Qt6/qt.toolchain.cmake; do
+  [ -f "$prefix/$f" ] || { say "the install lacks $f"; false; }
+done
+printf 'qt6-base %s\n' "$source_version" >"$mark"
+trap - ERR
+rm -rf "$work"
+say "ready in $prefix"

@@ -1,0 +1,58 @@
+# SPDX-License-Identifier: MIT
+"""What the host-side Windows tests share: the throwaway prefix, a fixture game, and running under Wine as a
+player would (the real windows platform plugin on the test run's own X display)."""
+import glob
+import os
+import shutil
+import sys
+import tempfile
+
+WINE_RUN = os.environ["WINE_RUN"]
+PREFIX = os.environ["IRUVR_WINEPREFIX"]
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def windows_path(path):
+    """The host path as the prefix sees it: the host's root is drive Z:."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def player_env(game_dir, sandbox):
+    """The environment of a player's run: no offscreen platform, the game named, nothing of the caller's."""
+    if not os.environ.get("DISPLAY"):
+        fail("needs the X display that scripts/test.sh starts for the Windows suite")
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    env["IRU_VR_GAME_DIR"] = windows_path(game_dir)
+    env["IRU_VR_IRU_HOME"] = windows_path(os.path.join(sandbox, "no-iru"))
+    return env
+
+
+def clear_program_data():
+    """Each run starts without settings or log, as the C++ suites do."""
+    for kind in ("Local", "Roaming"):
+        for folder in glob.glob(os.path.join(PREFIX, "drive_c", "users", "*", "AppData", kind, "IRU-VR")):
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def log_text():
+    logs = glob.glob(os.path.join(PREFIX, "drive_c", "users", "*", "AppData", "Local", "IRU-VR", "logs",
+                                  "iru-vr.log"))
+    if len(logs) != 1:
+        fail("expected one log file in the prefix, found %r" % logs)
+    with open(logs[0], encoding="utf-8", newline="") as f:
+        return f.read()
+
+
+def make_game(root):
+    schemes = os.path.join(root, "Products", "elite-dangerous-odyssey-64", "ControlSchemes")
+    os.makedirs(schemes)
+    return schemes
+
+
+def sandbox():
+    return tempfile.mkdtemp(prefix="iruvr-wine-test-")

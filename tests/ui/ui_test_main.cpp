@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "ui_test_main.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/startup.h"
+#include "platform/os.h"
+#include "sandbox.h"
+
+namespace iruvr::test {
+
+void PrepareUiTest() {
+  EnterSandbox();
+  os::SetEnvVar(L"QT_QPA_PLATFORM", L"offscreen");
+}
+
+QString ApplyProgramLook(QApplication& app) { return StartUp(app).family; }
+
+void FinishUiTest() {
+  std::error_code ec;
+  if (!std::getenv("IRUVR_KEEP_SANDBOX")) std::filesystem::remove_all(SandboxDir(), ec);
+}
+
+}  // namespace iruvr::test
