@@ -66,6 +66,13 @@ void BM_ReadTenFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTenFiles);
 
+void RemoveBackups(const fs::path& schemes) {
+  std::vector<fs::path> backups;
+  for (const auto& e : fs::directory_iterator(schemes))
+    if (e.path().filename().string().find(".iru-backup-") != std::string::npos) backups.push_back(e.path());
+  for (const auto& b : backups) fs::remove(b);
+}
+
 enum Outcome { installed, updated, current, noSchemes, sourceMissing, copyFailed };
 
 void BM_Install(benchmark::State& state) {
@@ -83,12 +90,15 @@ void BM_Install(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     if (outcome == installed) fs::remove(target);
-    if (outcome == updated) test::WriteFile(target, "the player's own");
+    if (outcome == updated) {
+      // Each update finds its first backup name free, as a player's does; else the search for one is timed.
+      RemoveBackups(g.schemes);
+      test::WriteFile(target, "the player's own");
+    }
     state.ResumeTiming();
     code = InstallBindsPreset(p, dir, message);
   }
-  for (const auto& e : fs::directory_iterator(g.schemes))
-    if (e.path().filename().string().find(".iru-backup-") != std::string::npos) fs::remove(e.path());
+  RemoveBackups(g.schemes);
   if (outcome == copyFailed) fs::remove_all(os::FsPath(PathJoin(BindsSourceDir(), L"no-such-folder")));
   state.counters["code"] = code;
 }

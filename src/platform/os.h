@@ -52,11 +52,25 @@ std::wstring KnownFolderFallback(Folder folder);
 // Opens for appending (created when missing, shared for reading and writing), writes in one call, closes.
 bool AppendShared(const std::wstring& path, const std::string& bytes);
 
-// Moves `from` over `to` in one step, replacing an existing file.
+// Flushes `from` to the disk, then moves it over `to` in one step, replacing an existing file.
 bool ReplaceWith(const std::wstring& from, const std::wstring& to);
 
-// Copies a file, overwriting the target. On failure `error` is the system's error number.
-bool CopyOver(const std::wstring& from, const std::wstring& to, unsigned long& error);
+// Whole files. On failure `error` is the error number of the call that failed (errno on Linux, GetLastError on
+// Windows); a short read or write is continued, never taken for the whole.
+// Replaces `out` with the whole content, to its end; on failure leaves it untouched.
+bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error);
+enum class NewName { done, taken, failed };  // taken: a file or folder already holds the name
+// Creates `path` only when nothing holds that name, writes every byte, flushes them to the disk and closes it.
+// On failure the file is removed again.
+NewName WriteNewFile(const std::wstring& path, const std::string& bytes, unsigned long& error);
+// Moves `from` over `to` in one step, replacing a file of that name; the move itself is made durable.
+bool MoveOver(const std::wstring& from, const std::wstring& to, unsigned long& error);
+// Gives `from` the name `to` in one step only when nothing holds that name: never replaces a file.
+NewName MoveToNewName(const std::wstring& from, const std::wstring& to, unsigned long& error);
+bool RemoveFile(const std::wstring& path);
+
+// This process's id, unique among the running processes.
+std::uint32_t ProcessId();
 
 // Calls `visit` with the name of every non-directory entry of `folder` whose name matches `mask`
 // (`*` and `?`), in the order the system lists them, until it returns false.
@@ -96,6 +110,11 @@ void* FindSymbol(void* library, const char* name);
 // --- display -----------------------------------------------------------------------------------------------
 // Whether a desktop session is there to show windows (always on Windows; X11 or Wayland on Linux).
 bool HasDisplay();
+
+// --- window frame ------------------------------------------------------------------------------------------
+// A dark title bar in the sidebar's colour for the native window `window` (an HWND on Windows); nothing where the
+// system draws no such bar.
+void UseDarkTitleBar(std::uintptr_t window);
 
 // --- terminal ------------------------------------------------------------------------------------------------
 // True when the process can show lines to a user at a terminal (Windows: a console, its own or its parent's,

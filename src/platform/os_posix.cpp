@@ -49,6 +49,56 @@ std::wstring ProcessName(const std::string& pidDir) {
   return FromUtf8(name);
 }
 
+// Owns a file descriptor; Close() lets the caller see the error of the close itself.
+struct Fd {
+  explicit Fd(int f) : fd(f) {}
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  bool Close() {
+    const int f = fd;
+    fd = -1;
+    return ::close(f) == 0;
+  }
+  int fd;
+};
+
+// Records errno of the call that just failed; false, so that it can end the caller's expression.
+bool Failed(unsigned long& error) {
+  error = static_cast<unsigned long>(errno);
+  return false;
+}
+
+// The answer of a call that was to take a name nothing holds.
+NewName Refused(unsigned long& error) {
+  error = static_cast<unsigned long>(errno);
+  return error == EEXIST ? NewName::taken : NewName::failed;
+}
+
+bool WriteAll(int fd, const std::string& bytes, unsigned long& error) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Failed(error);
+    if (n == 0) {
+      error = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A rename is durable once its folder is flushed. The rename has happened by then: a failure here changes nothing.
+void SyncFolderOf(const std::wstring& path) {
+  const std::filesystem::path folder = FsPath(path).parent_path();
+  Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
 }  // namespace
 
 // Paths are almost always ASCII: copy those through without the decoder.
@@ -143,38 +193,67 @@ bool AppendShared(const std::wstring& path, const std::string& bytes) {
 }
 
 bool ReplaceWith(const std::wstring& from, const std::wstring& to) {
-  return std::rename(NarrowPath(from).c_str(), NarrowPath(to).c_str()) == 0;
+  {
+    Fd file(::open(NarrowPath(from).c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0 || ::fsync(file.fd) != 0) return false;
+  }
+  unsigned long ignored = 0;
+  return MoveOver(from, to, ignored);
 }
 
-bool CopyOver(const std::wstring& from, const std::wstring& to, unsigned long& error) {
-  const int in = ::open(NarrowPath(from).c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    error = static_cast<unsigned long>(errno);
-    return false;
-  }
-  const int out = ::open(NarrowPath(to).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (out < 0) {
-    error = static_cast<unsigned long>(errno);
-    ::close(in);
-    return false;
-  }
+bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error) {
+  Fd in(::open(NarrowPath(path).c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat st {};
+  if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return Failed(error);
+  std::string bytes;
+  bytes.reserve(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
   char buf[65536];
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(in, buf, sizeof buf);
+  for (;;) {  // to the end, whatever the size said
+    const ssize_t n = ::read(in.fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Failed(error);
     if (n == 0) break;
-    if (n < 0 || ::write(out, buf, static_cast<size_t>(n)) != n) {
-      error = static_cast<unsigned long>(errno ? errno : EIO);
-      ok = false;
-      break;
-    }
+    bytes.append(buf, static_cast<std::size_t>(n));
   }
-  ::close(in);
-  if (::close(out) != 0 && ok) {
-    error = static_cast<unsigned long>(errno);
-    ok = false;
+  out = std::move(bytes);
+  return true;
+}
+
+NewName WriteNewFile(const std::wstring& path, const std::string& bytes, unsigned long& error) {
+  const std::string name = NarrowPath(path);
+  Fd out(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (out.fd < 0) return Refused(error);
+  bool ok = WriteAll(out.fd, bytes, error);
+  if (ok && ::fsync(out.fd) != 0) ok = Failed(error);
+  if (!out.Close() && ok) ok = Failed(error);
+  if (ok) return NewName::done;
+  ::unlink(name.c_str());
+  return NewName::failed;
+}
+
+bool MoveOver(const std::wstring& from, const std::wstring& to, unsigned long& error) {
+  if (::rename(NarrowPath(from).c_str(), NarrowPath(to).c_str()) != 0) return Failed(error);
+  SyncFolderOf(to);
+  return true;
+}
+
+NewName MoveToNewName(const std::wstring& from, const std::wstring& to, unsigned long& error) {
+  const std::string a = NarrowPath(from), b = NarrowPath(to);
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system without the flag: a hard link, too, takes only a free name.
+    if ((errno != EINVAL && errno != ENOSYS) || ::link(a.c_str(), b.c_str()) != 0) return Refused(error);
+    ::unlink(a.c_str());
   }
-  return ok;
+  SyncFolderOf(to);
+  return NewName::done;
+}
+
+bool RemoveFile(const std::wstring& path) {
+  return ::unlink(NarrowPath(path).c_str()) == 0;
+}
+
+std::uint32_t ProcessId() {
+  return static_cast<std::uint32_t>(::getpid());
 }
 
 void ForEachFile(const std::wstring& folder, const std::wstring& mask,
@@ -277,5 +356,7 @@ void WriteTerminalLine(const std::string& utf8) {
   const std::string line = utf8 + "\n";
   [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.data(), line.size());
 }
+
+void UseDarkTitleBar(std::uintptr_t) {}
 
 }  // namespace iruvr::os

@@ -3,10 +3,13 @@
 #include "platform/os.h"
 
 #include <windows.h>
+#include <dwmapi.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -61,6 +64,36 @@ std::wstring RootName(const std::wstring& p) {
   return {};
 }
 
+constexpr int kBusyTries = 20;
+constexpr DWORD kBusyWaitMs = 25;
+
+// Records the error of the call that just failed; false, so that it can end the caller's expression.
+bool Failed(unsigned long& error) {
+  error = ::GetLastError();
+  return false;
+}
+
+// The answer of a call that was to take a name nothing holds.
+NewName Refused(unsigned long& error) {
+  error = ::GetLastError();
+  return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewName::taken : NewName::failed;
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes, unsigned long& error) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return Failed(error);
+    if (written == 0) {
+      error = ERROR_WRITE_FAULT;
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ToUtf8(const std::wstring& wide) {
@@ -111,6 +144,8 @@ std::optional<std::wstring> EnvVar(const std::wstring& name) {
 
 void SetEnvVar(const std::wstring& name, const std::optional<std::wstring>& value) {
   ::SetEnvironmentVariableW(name.c_str(), value ? value->c_str() : nullptr);
+  // The C runtime keeps its own copy, which is what Qt reads (QT_QPA_PLATFORM among others).
+  ::_wputenv_s(name.c_str(), value ? value->c_str() : L"");
 }
 
 Attr Attributes(const std::wstring& path) {
@@ -157,14 +192,69 @@ bool AppendShared(const std::wstring& path, const std::string& bytes) {
 }
 
 bool ReplaceWith(const std::wstring& from, const std::wstring& to) {
-  return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  {
+    Handle file(::CreateFileW(from.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE || !::FlushFileBuffers(file.get())) return false;
+  }
+  unsigned long ignored = 0;
+  return MoveOver(from, to, ignored);
 }
 
-bool CopyOver(const std::wstring& from, const std::wstring& to, unsigned long& error) {
-  if (::CopyFileW(from.c_str(), to.c_str(), FALSE)) return true;
-  error = ::GetLastError();
-  return false;
+bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error) {
+  Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size {};
+  if (file.get() == INVALID_HANDLE_VALUE || !::GetFileSizeEx(file.get(), &size)) return Failed(error);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  char buf[65536];
+  for (;;) {  // to the end, whatever the size said
+    DWORD got = 0;
+    if (!::ReadFile(file.get(), buf, sizeof buf, &got, nullptr)) return Failed(error);
+    if (got == 0) break;
+    bytes.append(buf, got);
+  }
+  out = std::move(bytes);
+  return true;
 }
+
+NewName WriteNewFile(const std::wstring& path, const std::string& bytes, unsigned long& error) {
+  Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.get() == INVALID_HANDLE_VALUE) return Refused(error);
+  bool ok = WriteAll(file.get(), bytes, error);
+  if (ok && !::FlushFileBuffers(file.get())) ok = Failed(error);
+  if (!::CloseHandle(file.release()) && ok) ok = Failed(error);
+  if (ok) return NewName::done;
+  ::DeleteFileW(path.c_str());
+  return NewName::failed;
+}
+
+// A file that another program holds open cannot be replaced; such holds (a second run reading it, a virus
+// scanner) last moments, so a busy target is tried again for a short while.
+bool MoveOver(const std::wstring& from, const std::wstring& to, unsigned long& error) {
+  for (int attempt = 1;; ++attempt) {
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    error = ::GetLastError();
+    const DWORD attributes = ::GetFileAttributesW(to.c_str());
+    // A held file shows as a sharing violation or, as the target, as access denied; a folder or a read-only
+    // file gets that too, and is not waited for.
+    const bool busy = error == ERROR_SHARING_VIOLATION ||
+                      (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+                       !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)));
+    if (!busy || attempt == kBusyTries) return false;
+    ::Sleep(kBusyWaitMs);
+  }
+}
+
+NewName MoveToNewName(const std::wstring& from, const std::wstring& to, unsigned long& error) {
+  if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return NewName::done;
+  return Refused(error);
+}
+
+bool RemoveFile(const std::wstring& path) { return ::DeleteFileW(path.c_str()) != 0; }
+
+std::uint32_t ProcessId() { return ::GetCurrentProcessId(); }
 
 void ForEachFile(const std::wstring& folder, const std::wstring& mask,
                  const std::function<bool(const std::wstring& name)>& visit) {
@@ -264,6 +354,15 @@ void WriteTerminalLine(const std::string& utf8) {
   const std::wstring wide = FromUtf8(utf8) + L"\r\n";  // the console takes UTF-16 whatever its code page
   DWORD written = 0;
   ::WriteConsoleW(console.get(), wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}
+
+void UseDarkTitleBar(std::uintptr_t window) {
+  const auto hwnd = reinterpret_cast<HWND>(window);
+  const BOOL dark = TRUE;
+  // 20 is DWMWA_USE_IMMERSIVE_DARK_MODE; Windows 10 builds before 20H1 know it as 19.
+  if (FAILED(::DwmSetWindowAttribute(hwnd, 20, &dark, sizeof dark))) ::DwmSetWindowAttribute(hwnd, 19, &dark, sizeof dark);
+  const COLORREF caption = 0x20110A;  // DWMWA_CAPTION_COLOR (35): the sidebar's #0A1120
+  ::DwmSetWindowAttribute(hwnd, 35, &caption, sizeof caption);
 }
 
 }  // namespace iruvr::os

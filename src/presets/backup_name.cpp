@@ -20,14 +20,17 @@ std::wstring BackupStamp(const os::LocalTime& t) {
   return std::wstring(buf, buf + std::char_traits<char>::length(buf));
 }
 
-std::wstring FreeBackupPath(const std::wstring& target, const os::LocalTime& t) {
+std::wstring BackupPath(const std::wstring& target, const os::LocalTime& t, int n) {
+  if (n < 1 || n > kMaxCounter) return {};
   const std::wstring base = target + L".iru-backup-" + BackupStamp(t);
-  if (!Taken(base)) return base;
-  for (int n = 2; n <= kMaxCounter; ++n) {
-    std::wstring candidate = base + L"-" + std::to_wstring(n);
-    if (!Taken(candidate)) return candidate;
+  return n == 1 ? base : base + L"-" + std::to_wstring(n);
+}
+
+std::wstring FreeBackupPath(const std::wstring& target, const os::LocalTime& t) {
+  for (int n = 1;; ++n) {
+    std::wstring candidate = BackupPath(target, t, n);
+    if (candidate.empty() || !Taken(candidate)) return candidate;
   }
-  return {};
 }
 
 }  // namespace iruvr

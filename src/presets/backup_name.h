@@ -11,8 +11,11 @@ namespace iruvr {
 // "YYYYMMDD-hhmmss" of the given local time.
 std::wstring BackupStamp(const os::LocalTime& t);
 
-// target + ".iru-backup-" + stamp; when that name is taken (a second backup within the same second),
-// the first free one of stamp + "-2", "-3", …, so that no backup ever replaces another. Empty when
+// The names a backup of `target` may take, in order: n = 1 gives target + ".iru-backup-" + stamp, n = 2, 3, …
+// give stamp + "-2", "-3", …; empty past the last.
+std::wstring BackupPath(const std::wstring& target, const os::LocalTime& t, int n);
+
+// The first of those names that no file or folder holds, so that no backup ever replaces another. Empty when
 // every name is taken.
 std::wstring FreeBackupPath(const std::wstring& target, const os::LocalTime& t);
 

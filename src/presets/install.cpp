@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "presets/install.h"
 
-#include <fstream>
-
 #include "detect/game_locator.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/backup_name.h"
+#include "presets/whole_file.h"
 
 namespace iruvr {
 namespace {
 
 bool ReadFileBytes(const std::wstring& path, std::string& out) {
   if (!FileExists(path)) return false;  // Linux opens a folder for reading; Windows does not
-  std::ifstream in(os::FsPath(path), std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));  // a file that shrank meanwhile
-  out = std::move(bytes);
-  return true;
+  unsigned long ignored = 0;
+  return os::ReadWholeFile(path, out, ignored);
 }
 
 }  // namespace
@@ -40,26 +32,30 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
   }
   const std::wstring target = PathJoin(schemes, file);
   std::string sourceBytes;
-  ReadFileBytes(source, sourceBytes);  // an unreadable source compares as empty content
+  unsigned long sourceError = 0;
+  // An unreadable source compares as empty content, and is never written: its error is the write's.
+  const bool sourceRead = os::ReadWholeFile(source, sourceBytes, sourceError);
 
   const bool existed = FileExists(target);
   if (existed) {
     std::string targetBytes;
-    if (ReadFileBytes(target, targetBytes) && targetBytes == sourceBytes) {
+    const bool targetRead = ReadFileBytes(target, targetBytes);
+    if (targetRead && targetBytes == sourceBytes) {
       message = Wide(preset.name) + L" 已是最新，无需重复安装";
       return kAlreadyCurrent;
     }
+    // The backup holds the very bytes just compared, a whole file whatever another run does meanwhile; a target
+    // that cannot be read cannot be backed up.
     const os::LocalTime now = os::Now();
-    const std::wstring backup = FreeBackupPath(target, now);
-    unsigned long ignored = 0;
-    if (backup.empty() || !os::CopyOver(target, backup, ignored)) {
+    std::wstring backup = FreeBackupPath(target, now);
+    if (!targetRead || !WriteNewBackup(target, targetBytes, now, backup)) {
       message = L"备份旧文件失败：" + (backup.empty() ? target + L".iru-backup-" + BackupStamp(now) : backup);
       return kCopyFailed;
     }
   }
 
-  unsigned long error = 0;
-  if (!os::CopyOver(source, target, error)) {
+  unsigned long error = sourceError;
+  if (!sourceRead || !WriteWholeFile(target, sourceBytes, error)) {
     message = L"写入失败（错误码 " + std::to_wstring(error) + L"）：" + target;
     return kCopyFailed;
   }

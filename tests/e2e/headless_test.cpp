@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
+#include <thread>
 
 #include "game_fixture.h"
 #include "platform/os.h"
 #include "presets/manifest.h"
 #include "program_copy.h"
+#include "run_program.h"
 #include "sandbox.h"
 #include "test_registry.h"
 
@@ -108,6 +111,50 @@ TEST_F(Headless, AChangedTargetIsBackedUpOnce) {
   EXPECT_EQ(backups[0].filename().string().size(), p.file.size() + 12 + 15);
   EXPECT_EQ(test::ReadFile(backups[0]), "the pilot's own edits");
   EXPECT_EQ(test::ReadFile(game.schemes / p.file), test::ReadFile(program_.resources() / "binds" / p.file));
+}
+
+// Started twice at once (a double click, or the window and a terminal together): each run sees either the
+// player's whole file or a whole preset, so the player's edits survive in a backup and nothing half-written stays.
+TEST_F(Headless, RunsAtOnceKeepEveryPlayersFileWhole) {
+  constexpr std::size_t kLarge = 2'000'000;
+  const Game game = MakeGame(test::SandboxDir() / "ED");
+  std::map<std::string, std::string> own;
+  for (const auto& p : presets_) {
+    // Large files keep each write going long enough for the runs to meet in it.
+    const auto preset = program_.resources() / "binds" / p.file;
+    test::WriteFile(preset, test::ReadFile(preset) + "<!--" + std::string(kLarge, 'p') + "-->");
+    own[p.file] = "<!-- the pilot's own " + p.file + " -->" + std::string(kLarge, 'o');
+    test::WriteFile(game.schemes / p.file, own[p.file]);
+  }
+  os::SetEnvVar(L"QT_QPA_PLATFORM", L"offscreen");
+  constexpr int kRuns = 12;
+  std::vector<int> codes(kRuns, -1);
+  {
+    std::vector<std::jthread> runs;
+    for (int i = 0; i < kRuns; ++i)
+      runs.emplace_back([&, i] { codes[i] = test::RunProgram(program_.exe, {"--install-binds"}); });
+  }
+  EXPECT_EQ(codes, std::vector<int>(kRuns, 0));
+
+  std::map<std::string, int> backups;
+  for (const auto& e : std::filesystem::directory_iterator(game.schemes)) {
+    const std::string name = e.path().filename().string();
+    const auto cut = name.find(".iru-backup-");
+    if (cut == std::string::npos) {
+      EXPECT_TRUE(own.count(name)) << "a stray file: " << name;
+      continue;
+    }
+    const std::string bytes = test::ReadFile(e.path());
+    ++backups[name.substr(0, cut)];
+    EXPECT_TRUE(bytes == own[name.substr(0, cut)])
+        << name << " holds " << bytes.size() << " bytes, not the pilot's file";
+  }
+  for (const auto& p : presets_) {
+    const std::string bytes = test::ReadFile(game.schemes / p.file);
+    EXPECT_TRUE(bytes == test::ReadFile(program_.resources() / "binds" / p.file))
+        << p.file << " holds " << bytes.size() << " bytes, not the preset";
+    EXPECT_GE(backups[p.file], 1) << "no backup holds the pilot's " << p.file;
+  }
 }
 
 // The way players have it: nothing but Steam's own records name the game, which lies in a second library.

@@ -33,6 +33,16 @@ std::vector<std::string> GameFolder::backupsOf(const std::string& file) const {
   return out;
 }
 
+std::vector<std::string> GameFolder::strays(const std::string& file) const {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(schemes)) {
+    const std::string n = Utf8(W(e.path().filename()));
+    if (n != file && n.rfind(file + ".iru-backup-", 0) != 0) out.push_back(n);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 std::string ScratchName(const std::string& stem) {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
   return std::string("scratch-") + info->test_suite_name() + "-" + info->name() + "-" + stem;

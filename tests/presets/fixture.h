@@ -18,6 +18,8 @@ struct GameFolder {
   std::filesystem::path schemes;
   std::wstring dir() const;
   std::vector<std::string> backupsOf(const std::string& file) const;  // names, sorted
+  // Names in ControlSchemes that are neither `file` nor a backup of it: what a failed write left behind.
+  std::vector<std::string> strays(const std::string& file) const;
 };
 
 // A source file in BindsSourceDir(), removed again when the test ends.

@@ -25,6 +25,11 @@ unsigned long PathNotFound() {
   return test::OnWindows() ? 3 : 2;
 }
 
+// A file cannot take the place of a folder: EISDIR on Linux, ERROR_ACCESS_DENIED on Windows.
+unsigned long IsAFolder() {
+  return test::OnWindows() ? 5 : 21;
+}
+
 std::wstring W(const std::filesystem::path& p) {
   return test::W(p);
 }
@@ -85,6 +90,16 @@ TEST(InstallBindsPreset, ReportsEachOutcomeWithItsMessage) {
        [&](auto& g, auto& s) {
          return L"写入失败（错误码 " + std::to_wstring(PathNotFound()) + L"）：" + W(target(g, s));
        }},
+      // The new file is written whole and only its last step fails: that step's number, and it is cleared away.
+      {"a folder where the target goes",
+       [&](auto& g, auto& s) {
+         test::MakeDir(target(g, s));
+         return g.dir();
+       },
+       kCopyFailed,
+       [&](auto& g, auto& s) {
+         return L"写入失败（错误码 " + std::to_wstring(IsAFolder()) + L"）：" + W(target(g, s));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,6 +117,7 @@ TEST(InstallBindsPreset, ReportsEachOutcomeWithItsMessage) {
     }
     if (std::filesystem::is_directory(game.schemes)) {
       EXPECT_EQ(game.backupsOf(source.preset.file).size(), c.code == kUpdated ? 1u : 0u);
+      EXPECT_EQ(game.strays(source.preset.file), std::vector<std::string>{});
     }
   }
 }
@@ -175,6 +191,8 @@ TEST(InstallBindsPreset, ABackupThatCannotBeMadeLeavesTheTargetAlone) {
   EXPECT_EQ(Utf8(message).rfind(prefix, 0), 0u) << Utf8(message);
   EXPECT_EQ(Utf8(message).size(), prefix.size() + 15);
   EXPECT_EQ(test::ReadFile(target), "the player's own");
+  EXPECT_EQ(game.backupsOf(source.preset.file), std::vector<std::string>{});
+  EXPECT_EQ(game.strays(source.preset.file), std::vector<std::string>{});
 }
 
 TEST(InstallBindsPreset, AnUnreadableTargetCountsAsDifferent) {
@@ -188,6 +206,22 @@ TEST(InstallBindsPreset, AnUnreadableTargetCountsAsDifferent) {
   std::wstring message;
   EXPECT_EQ(Install(source.preset, game.dir(), message), kCopyFailed);
   EXPECT_EQ(Utf8(message).rfind("备份旧文件失败：" + Utf8(W(target)) + ".iru-backup-", 0), 0u) << Utf8(message);
+}
+
+// Taken for empty content it would install an empty preset, which the game then lists.
+TEST(InstallBindsPreset, AnUnreadableSourceIsNeverInstalled) {
+  const GameFolder game;
+  const ScratchSource source("unreadable.binds", kBytes);
+  std::filesystem::remove(source.path);
+  const test::UnreadableFile held(source.path);
+  ASSERT_TRUE(FileExists(W(source.path)));
+  // Opening it fails: ENXIO for a socket on Linux, ERROR_SHARING_VIOLATION on Windows.
+  const unsigned long refused = test::OnWindows() ? 32 : 6;
+  std::wstring message;
+  EXPECT_EQ(Install(source.preset, game.dir(), message), kCopyFailed);
+  EXPECT_EQ(Utf8(message),
+            "写入失败（错误码 " + std::to_string(refused) + "）：" + Utf8(W(game.schemes / source.preset.file)));
+  EXPECT_TRUE(std::filesystem::is_empty(game.schemes));
 }
 
 TEST(InstallBindsPreset, EmptySourceAndEmptyTargetAreTheSame) {

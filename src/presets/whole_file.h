@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Files written into the game's folders are whole or absent, even on a full disk or with two runs at once: the
+// bytes go to a temporary file beside the final name and are flushed to the disk, and only then does that file
+// take the final name, in one step. The temporary name is one the game does not load (it loads every .binds
+// file) and no one takes for a backup.
+#pragma once
+
+#include <string>
+
+#include "platform/os.h"
+
+namespace iruvr {
+
+// Creates or replaces `target` with `bytes`. On failure the target is as it was, nothing else stays, and
+// `error` is the error number of the call that failed.
+bool WriteWholeFile(const std::wstring& target, const std::string& bytes, unsigned long& error);
+
+// Keeps `bytes` as a new backup of `target`, under the first backup name for `t` that is free (backup_name.h).
+// It never replaces a file: a name that another run takes meanwhile sends it on to the next. `name` is the
+// name it took; on failure the one it meant to take (empty when every name is taken), and nothing stays.
+bool WriteNewBackup(const std::wstring& target, const std::string& bytes, const os::LocalTime& t, std::wstring& name);
+
+}  // namespace iruvr
