@@ -26,4 +26,8 @@ function(iruvr_windows_layout target)
   install(TARGETS ${target} RUNTIME DESTINATION .)
   install(FILES ${IRUVR_QT_DLLS} ${IRUVR_MINGW_RUNTIME} DESTINATION .)
   install(DIRECTORY "${CMAKE_BINARY_DIR}/resources/" DESTINATION resources)
+  install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION .)
+  # The Qt DLLs are used under the LGPL 3, which builds on the GPL 3: both texts go with them.
+  install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME Qt-LGPL-3.0.txt)
+  install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME Qt-GPL-3.0.txt)
 endfunction()

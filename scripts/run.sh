@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts IRU-VR's preset installation. Until the window exists the program's main job is the
-# command-line installation, so this runs it against a demo game folder (or the game named by IRU_VR_GAME_DIR).
-# Extra arguments go to the program.
+# Sets up, builds and starts IRU-VR on a demo game folder (or the game named by IRU_VR_GAME_DIR). Without a
+# display it says so and saves a screenshot of each of the six pages instead. Extra arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,8 +14,16 @@ if [ -z "${IRU_VR_GAME_DIR:-}" ]; then
   echo "run: demo game folder $IRU_VR_GAME_DIR (set IRU_VR_GAME_DIR to use a real installation)"
 fi
 
-status=0
-./build/linux/iru-vr --install-binds "$@" || status=$?
-echo "run: exit code $status; presets now in the game:"
-ls -1 "$IRU_VR_GAME_DIR/Products/elite-dangerous-odyssey-64/ControlSchemes" 2>/dev/null || true
-exit "$status"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  out="$PWD/build/screenshots"
+  echo "run: no display here, so IRU-VR cannot open its window; saving a screenshot of each page to $out instead"
+  mkdir -p "$out"
+  names=(overview holo bindings vr voice help)
+  for i in "${!names[@]}"; do
+    file="$out/page-$i-${names[$i]}.png"
+    QT_QPA_PLATFORM=offscreen ./build/linux/iru-vr --shot "$file" --page "$i" "$@"
+    echo "run: $file"
+  done
+  exit 0
+fi
+exec ./build/linux/iru-vr "$@"

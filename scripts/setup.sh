@@ -12,6 +12,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64
   xvfb xauth
   fonts-noto-cjk fonts-noto-cjk-extra fonttools python3-fonttools
+  file desktop-file-utils appstream python3-pefile
 )
 
 missing=()

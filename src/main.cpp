@@ -3,6 +3,7 @@
 
 #include "core/headless_install.h"
 #include "core/startup.h"
+#include "core/window_run.h"
 #include "platform/os.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const iruvr::Startup start = iruvr::StartUp(app);
   if (iruvr::WantsHeadlessInstall(QApplication::arguments())) return iruvr::RunHeadlessInstall();
-  return 0;
+  return iruvr::RunWindow(start.options);
 }

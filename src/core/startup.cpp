@@ -25,6 +25,8 @@ QString RegisterBundledFonts(const QString& fontDir) {
 Startup StartUp(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("IRU-VR"));
   QApplication::setOrganizationName(QStringLiteral("Tolvik"));
+  // Wayland matches the window to the installed desktop entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.tolvik.IruVr"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   Startup s;

@@ -12,9 +12,20 @@ namespace {
 
 const std::string kStartPrefix = std::string("Qt 桌面壳启动，Qt ") + qVersion() + "，界面字体：";
 
+// The message of the newest start-up line in the log.
 std::string StartLine(const std::filesystem::path& log) {
-  const std::string line = test::LastLine(test::ReadFile(log));
-  return line.size() > 20 ? line.substr(20) : line;  // drop "yyyy-mm-dd hh:mm:ss "
+  const std::string text = test::ReadFile(log);
+  std::string found = "<no start-up line>";
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string message = text.substr(at, end - at).substr(std::min<std::size_t>(20, end - at));
+    if (message.rfind("Qt 桌面壳启动", 0) == 0) found = message;  // after "yyyy-mm-dd hh:mm:ss "
+  }
+  return found;
+}
+
+// A screenshot run: the window run's own way of ending by itself.
+std::vector<std::string> ShotArgs(const std::string& name) {
+  return {"--shot", test::Utf8Of(test::SandboxDir() / (name + ".png"))};
 }
 
 struct FontCase {
@@ -42,7 +53,7 @@ TEST(Startup, FontChoiceFollowsTheBundledFiles) {
       else
         std::filesystem::copy_file(test::BuiltResources() / "fonts" / file, target);
     }
-    ASSERT_EQ(test::Run(program, {}), 0) << c.name;
+    ASSERT_EQ(test::Run(program, ShotArgs("font" + std::to_string(n))), 0) << c.name;
     EXPECT_EQ(StartLine(test::LogFile()), kStartPrefix + c.family) << c.name;
   }
 }
@@ -56,12 +67,13 @@ TEST(Startup, LogLandsInThePlatformsLocalDataFolder) {
     base = os::FsPath(*os::EnvVar(L"HOME")) / ".local" / "state";
     os::SetEnvVar(L"XDG_STATE_HOME", std::nullopt);
   }
-  ASSERT_EQ(test::Run(program, {"--page", "2"}), 0);
+  ASSERT_EQ(test::Run(program, ShotArgs("plain")), 0);
   const auto log = base / "IRU-VR" / "logs" / "iru-vr.log";
   EXPECT_EQ(StartLine(log), kStartPrefix + "Noto Sans CJK SC");
   const std::string text = test::ReadFile(log);
-  EXPECT_EQ(text.find('\n'), text.size() - 1) << "one CRLF-terminated line";
-  EXPECT_EQ(text[text.size() - 2], '\r');
+  EXPECT_EQ(text.substr(20, kStartPrefix.size()), kStartPrefix) << "the start-up line comes first";
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    EXPECT_EQ(text[at - 1], '\r') << "CRLF line ends";
 }
 
 }  // namespace

@@ -7,9 +7,12 @@ Usage: windows_package_test.py BUILD_DIR"""
 import glob
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import zipfile
+
+import pefile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine_host as wh  # noqa: E402
@@ -26,8 +29,11 @@ REQUIRED = [
     "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
     "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll",
     "resources/fonts/NotoSansSC-Medium.otf", "resources/fonts/NotoSansCJKsc-Bold.otf", "resources/fonts/OFL.txt",
-    "resources/binds/binds.json", "resources/keymaps/keyboard-mouse.png",
+    "resources/binds/binds.json", "resources/keymaps/keyboard-mouse.png", "LICENSE",
+    "licenses/Qt-LGPL-3.0.txt",
 ]
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+RT_ICON, RT_GROUP_ICON = pefile.RESOURCE_TYPE["RT_ICON"], pefile.RESOURCE_TYPE["RT_GROUP_ICON"]
 
 
 def write(path, text):
@@ -54,6 +60,47 @@ def make_steam():
     return schemes
 
 
+def resource_data(pe, entry):
+    leaf = entry.directory.entries[0].data.struct  # the one language
+    return pe.get_data(leaf.OffsetToData, leaf.Size)
+
+
+def check_exe_resources(exe, version):
+    """Explorer's file icon (IDI_ICON1: seven PNG images) and the version details of the shipped exe."""
+    pe = pefile.PE(exe)
+    resources = getattr(pe, "DIRECTORY_ENTRY_RESOURCE", None)
+    types = {t.id: t.directory.entries for t in (resources.entries if resources else [])}
+    icons = {e.id: resource_data(pe, e) for e in types.get(RT_ICON, [])}
+    groups = {str(e.name): resource_data(pe, e) for e in types.get(RT_GROUP_ICON, []) if e.name}
+    if "IDI_ICON1" not in groups:
+        wh.fail("iru-vr.exe has no icon group IDI_ICON1; groups: %r" % list(groups))
+    group = groups["IDI_ICON1"]
+    count = struct.unpack_from("<H", group, 4)[0]
+    sizes = []
+    for i in range(count):
+        width, height, _, _, _, _, size, icon_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+        png = icons.get(icon_id, b"")
+        if len(png) != size or png[:8] != b"\x89PNG\r\n\x1a\n":
+            wh.fail("icon image %d of IDI_ICON1 is not the PNG its entry names" % icon_id)
+        side = width or 256  # the entry's byte 0 stands for 256
+        drawn = struct.unpack(">II", png[16:24])
+        if height != width or drawn != (side, side):
+            wh.fail("icon image %d: entry %d x %d, PNG %d x %d" % ((icon_id, width, height) + drawn))
+        sizes.append(side)
+    if sorted(sizes) != ICON_SIZES:
+        wh.fail("IDI_ICON1 holds %r, not %r" % (sizes, ICON_SIZES))
+
+    strings = {}
+    for info in getattr(pe, "FileInfo", [[]])[0]:
+        for table in getattr(info, "StringTable", []):
+            strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
+    expected = {"ProductName": "IRU-VR", "CompanyName": "Tolvik", "ProductVersion": version,
+                "FileVersion": version, "OriginalFilename": "iru-vr.exe"}
+    wrong = {k: strings.get(k) for k, v in expected.items() if strings.get(k) != v}
+    if wrong or "MIT" not in strings.get("LegalCopyright", ""):
+        wh.fail("version details differ from %r: %r" % (expected, strings))
+
+
 def reg(args):
     subprocess.run([wh.WINE_RUN, "reg"] + args, check=False, stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
@@ -65,9 +112,17 @@ def clean():
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def run_installed(exe_win, env):
-    return subprocess.run([wh.WINE_RUN, exe_win, "--install-binds"], env=env, stdin=subprocess.DEVNULL,
+def run_installed(exe_win, env, args=("--install-binds",)):
+    return subprocess.run([wh.WINE_RUN, exe_win] + list(args), env=env, stdin=subprocess.DEVNULL,
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120).returncode
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
 
 
 def main():
@@ -87,6 +142,8 @@ def main():
         missing = [f for f in REQUIRED if not os.path.isfile(os.path.join(top, f))]
         if missing:
             wh.fail("the zip lacks %s" % ", ".join(missing))
+        version = os.path.basename(top)[len("IRU-VR-"):-len("-win64")]
+        check_exe_resources(os.path.join(top, "iru-vr.exe"), version)
 
         schemes = make_steam()
         env = wh.player_env(os.path.join(box, "unused"), box)
@@ -119,8 +176,18 @@ def main():
         backups = glob.glob(edited + ".iru-backup-*")
         if len(backups) != 1 or open(backups[0], "rb").read() != b"the pilot's own edits":
             wh.fail("expected one backup holding the pilot's edits, found %r" % backups)
-        print("package: %s unpacked into %s ran, found the game through Steam's registry value, installed %d "
-              "presets and backed up an edited one" % (os.path.basename(zips[0]), INSTALL, len(binds)))
+        # The window itself, through the real windows platform plugin: a screenshot run of the overview.
+        shot = os.path.join(wh.PREFIX, "drive_c", "users", "Public", "iru-vr 截图.png")
+        if os.path.exists(shot):
+            os.remove(shot)
+        code = run_installed(exe_win, env, ["--shot", r"C:\users\Public\iru-vr 截图.png", "--page", "overview"])
+        if code != 0 or not os.path.isfile(shot) or png_size(shot) != (1400, 880):
+            wh.fail("the screenshot run from the zip gave exit code %d and %r" % (code, os.path.isfile(shot) and
+                                                                                 png_size(shot)))
+        os.remove(shot)
+        print("package: %s (with its licence, file icon and version details) unpacked into %s ran, found the game "
+              "through Steam's registry value, installed %d presets and backed up an edited one"
+              % (os.path.basename(zips[0]), INSTALL, len(binds)))
     finally:
         clean()
         shutil.rmtree(box, ignore_errors=True)

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "core/window_run.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+
+#include "core/event_log.h"
+#include "ui/main_window.h"
+
+namespace iruvr {
+namespace {
+
+// Sizes, page and toast settle first; the picture is taken once the window has painted them.
+constexpr int kFitDelayMs = 180;
+constexpr int kToastDelayMs = 260;
+constexpr int kShotDelayMs = 800;
+
+void StartScreenshotTimers(ui::MainWindow& window, const LaunchOptions& options) {
+  window.skipSaveOnClose = true;
+  window.resize(options.width, options.height);
+  window.show();
+  ui::MainWindow* w = &window;
+  QTimer::singleShot(kFitDelayMs, w, [w, options] {
+    const QWidget* central = w->centralWidget();
+    w->resize(options.width + (w->width() - central->width()), options.height + (w->height() - central->height()));
+    if (options.page >= 0) w->setPage(options.page);
+  });
+  if (!options.toast.isEmpty()) {
+    const QString toast = options.toast;
+    QTimer::singleShot(kToastDelayMs, w, [w, toast] { w->showToast(toast, 0); });
+  }
+  QTimer::singleShot(kShotDelayMs, w, [w, path = options.shotPath] {
+    const QImage image = w->centralWidget()->grab().toImage();
+    if (image.save(path))
+      LogInfo("截图已保存：" + path.toStdString());
+    else
+      LogError("截图保存失败：" + path.toStdString());
+    QApplication::quit();
+  });
+}
+
+}  // namespace
+
+int RunWindow(const LaunchOptions& options) {
+  ui::MainWindow window;
+  if (options.shot)
+    StartScreenshotTimers(window, options);
+  else
+    window.show();
+  return QApplication::exec();
+}
+
+}  // namespace iruvr

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+#include "ui/art.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <cmath>
+
+#include "ui/palette.h"
+
+namespace iruvr::ui {
+namespace {
+
+using palette::kAmber;
+using palette::kCardFill;
+using palette::kHoverBorder;
+using palette::kLightAmber;
+
+constexpr int kNavIconSize = 40;
+constexpr int kAppIconSize = 64;
+constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Solid brush, Qt's default square cap and bevel join.
+QPen Pen(const QColor& colour, qreal width) {
+  return QPen(QBrush(colour), width);
+}
+
+QColor WithAlpha(QColor colour, int alpha) {
+  colour.setAlpha(alpha);
+  return colour;
+}
+
+void Disc(QPainter& p, const QPointF& centre, qreal diameter) {
+  p.drawEllipse(QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter));
+}
+
+void RoundedRect(QPainter& p, const QRectF& rect, qreal radius) {
+  p.drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
+}
+
+// A point on a circle; `up` counts the angle anticlockwise on screen (y grows downwards).
+QPointF OnCircle(const QPointF& centre, qreal radius, qreal angle, bool up) {
+  return centre + QPointF(radius * std::cos(angle), (up ? -1 : 1) * radius * std::sin(angle));
+}
+
+void PaintNavIcon(QPainter& p, int index, const QColor& colour) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(colour));
+  switch (index) {
+    case 0:  // overview: four tiles
+      for (int k = 0; k < 4; ++k) RoundedRect(p, QRectF(12.5 + 9 * (k % 2), 12.5 + 9 * (k / 2), 6, 6), 1.5);
+      break;
+    case 1: {  // holographic controls: a diamond with a hole
+      QPainterPath path;
+      path.setFillRule(Qt::OddEvenFill);
+      path.moveTo(20, 11);
+      path.lineTo(29, 20);
+      path.lineTo(20, 29);
+      path.lineTo(11, 20);
+      path.closeSubpath();
+      path.addEllipse(QRectF(17.7, 17.7, 4.6, 4.6));
+      p.drawPath(path);
+      break;
+    }
+    case 2:  // bindings: three keys and an empty slot
+      for (const QPointF& at : {QPointF(11, 12), QPointF(22, 12), QPointF(11, 22)}) {
+        RoundedRect(p, QRectF(at, QSizeF(7, 7)), 1.5);
+      }
+      p.setBrush(Qt::NoBrush);
+      p.setPen(Pen(colour, 1.4));
+      RoundedRect(p, QRectF(22, 22, 7, 7), 1.5);
+      break;
+    case 3:  // VR: a headset
+      p.setBrush(Qt::NoBrush);
+      p.setPen(Pen(colour, 1.8));
+      RoundedRect(p, QRectF(10, 14, 20, 13), 4);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QBrush(colour));
+      p.drawEllipse(QRectF(13.4, 18.1, 4.8, 4.8));
+      p.drawEllipse(QRectF(21.8, 18.1, 4.8, 4.8));
+      break;
+    case 4: {  // voice: level bars centred on y = 20
+      constexpr qreal kHeights[] = {7, 12, 18, 11, 6};
+      for (int k = 0; k < 5; ++k) RoundedRect(p, QRectF(11 + 4 * k, 20 - kHeights[k] / 2, 2.4, kHeights[k]), 1.2);
+      break;
+    }
+    default: {  // help, and any index the page table does not know
+      p.setBrush(Qt::NoBrush);
+      p.setPen(Pen(colour, 1.8));
+      p.drawEllipse(QRectF(11, 11, 18, 18));
+      QFont font = QApplication::font();
+      font.setPixelSize(13);
+      font.setWeight(QFont::Bold);
+      p.setFont(font);
+      p.setPen(colour);
+      p.drawText(QRectF(0, 0, kNavIconSize, kNavIconSize), Qt::AlignCenter, QStringLiteral("?"));
+      break;
+    }
+  }
+}
+
+// The 64 x 64 window icon drawing.
+void PaintAppIcon(QPainter& p) {
+  p.setPen(Pen(kHoverBorder, 1));
+  p.setBrush(QBrush(kCardFill));
+  RoundedRect(p, QRectF(1, 1, 62, 62), 14);
+
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Pen(kAmber, 3));
+  p.drawEllipse(QRectF(14, 14, 36, 36));
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(kAmber));
+  p.drawEllipse(QRectF(27.5, 27.5, 9, 9));
+
+  p.setBrush(QBrush(kLightAmber));
+  Disc(p, OnCircle(QPointF(32, 32), 18, 0.75, true), 8);
+}
+
+}  // namespace
+
+Dot::Dot(const QColor& colour, int diameter, QWidget* parent) : QWidget(parent), colour_(colour), diameter_(diameter) {
+  setFixedSize(diameter_, diameter_);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Dot::setColor(const QColor& colour) {
+  // The window sets every dot once a second; only a real change is worth a repaint.
+  if (colour == colour_) return;
+  colour_ = colour;
+  update();
+}
+
+QSize Dot::sizeHint() const {
+  return QSize(diameter_, diameter_);
+}
+
+void Dot::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(colour_));
+  p.drawEllipse(QRectF(0, 0, diameter_, diameter_));
+}
+
+BrandLogo::BrandLogo(QWidget* parent) : QWidget(parent) {
+  setFixedSize(36, 36);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QSize BrandLogo::sizeHint() const {
+  return QSize(36, 36);
+}
+
+void BrandLogo::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Pen(kAmber, 2.2));
+  p.drawEllipse(QRectF(4, 4, 28, 28));
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(kAmber));
+  p.drawEllipse(QRectF(14.6, 14.6, 6.8, 6.8));
+
+  p.setBrush(QBrush(kLightAmber));
+  Disc(p, OnCircle(QPointF(18, 18), 14, 0.75, true), 6);
+}
+
+OrbitArt::OrbitArt(QWidget* parent) : QWidget(parent) {
+  setFixedSize(230, 160);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QSize OrbitArt::sizeHint() const {
+  return QSize(230, 160);
+}
+
+void OrbitArt::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(0.52 * width(), 0.52 * height());
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(WithAlpha(kAmber, 10)));
+  Disc(p, c, 184);
+
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 3; ++i) {
+    p.setPen(Pen(WithAlpha(kAmber, 70 - 16 * i), 1.3));
+    Disc(p, c, 2 * (42 + 28 * i));
+  }
+
+  p.setPen(Pen(WithAlpha(kAmber, 165), 1.6));
+  p.setBrush(QBrush(WithAlpha(kAmber, 26)));
+  Disc(p, c, 2 * 28);
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(kAmber));
+  Disc(p, c, 12);
+
+  p.setBrush(QBrush(kLightAmber));
+  Disc(p, OnCircle(c, 70, 0.55, true), 6.8);
+
+  p.setBrush(QBrush(WithAlpha(kAmber, 150)));
+  Disc(p, OnCircle(c, 98, 2.35, false), 5.2);
+}
+
+QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio) {
+  if (!(devicePixelRatio > 0)) devicePixelRatio = 1.0;
+  const int side = qRound(kNavIconSize * devicePixelRatio);
+  QPixmap pixmap(side, side);
+  // Painting then happens in the 40 x 40 logical coordinates at the device's resolution.
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  PaintNavIcon(p, index, colour);
+  p.end();
+  return pixmap;
+}
+
+QIcon NavIcon(int index, const QColor& colour, qreal devicePixelRatio) {
+  return QIcon(NavIconPixmap(index, colour, devicePixelRatio));
+}
+
+QPixmap AppIconPixmap(int size) {
+  if (size <= 0) return QPixmap();
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / qreal(kAppIconSize), size / qreal(kAppIconSize));
+  PaintAppIcon(p);
+  p.end();
+  return pixmap;
+}
+
+QIcon AppIcon() {
+  // One image per size a window icon is asked for, so the taskbar never scales one up.
+  QIcon icon;
+  for (int size : kAppIconSizes) icon.addPixmap(AppIconPixmap(size));
+  return icon;
+}
+
+}  // namespace iruvr::ui

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Vector-painted artwork in the theme's palette; no image files.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+
+namespace iruvr::ui {
+
+// The status dot.
+class Dot : public QWidget {
+ public:
+  Dot(const QColor& colour, int diameter, QWidget* parent = nullptr);
+  void setColor(const QColor& colour);  // repaints only when the colour changes
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor colour_;
+  int diameter_ = 0;
+};
+
+// The sidebar logo, 36 x 36.
+class BrandLogo : public QWidget {
+ public:
+  explicit BrandLogo(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The overview page's orbit decoration, 230 x 160, centred at 52 % of its size.
+class OrbitArt : public QWidget {
+ public:
+  explicit OrbitArt(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// One of the six navigation icons (40 x 40 logical pixels), indexed like the page table; any other index gives
+// the last one. Painted at `devicePixelRatio` times the logical size so it stays sharp on scaled screens.
+QIcon NavIcon(int index, const QColor& colour, qreal devicePixelRatio = 1.0);
+QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio = 1.0);
+
+// The window icon: the 64 x 64 drawing, plus the same drawing at the larger sizes a window icon is asked for.
+QIcon AppIcon();
+// The window icon drawn at `size` x `size` device pixels (geometry scaled from the 64-pixel drawing).
+QPixmap AppIconPixmap(int size);
+
+}  // namespace iruvr::ui

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: MIT
+// The bindings page's widgets and its keymap viewer; the state sync and the actions are in bindings_actions.cpp.
+#include "ui/bindings_page.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSizePolicy>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "platform/paths.h"
+#include "presets/manifest.h"
+#include "ui/art.h"
+#include "ui/kit.h"
+
+namespace iruvr::ui {
+namespace {
+
+constexpr QRgb kIdleDot = 0x6E809C;
+
+// The dialog gets a sheet of its own: it is a top-level window outside the page's root background.
+constexpr const char* kZoomStyleSheet =
+    "QDialog { background-color: #0A1120; }"
+    "QLabel { color: #E9EFF9; }"
+    "QScrollArea { background-color: #0A1120; border: none; }"
+    "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
+    "QScrollBar::handle:vertical { background: #1C2942; border-radius: 4px; min-height: 32px; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }";
+
+QLabel* WrappedLabel(const QString& text, const char* role) {
+  QLabel* label = MakeLabel(text, role);
+  label->setWordWrap(true);
+  return label;
+}
+
+// Wrapped text that takes the width it is given instead of asking for the width of its longest line.
+QLabel* FlowLabel(const QString& text, const char* role) {
+  QLabel* label = WrappedLabel(text, role);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  return label;
+}
+
+}  // namespace
+
+BindingsPage::BindingsPage(App* app, std::function<void(const QString&, int)> toast, QWidget* parent)
+    : QWidget(parent), app_(app), toast_(std::move(toast)) {
+  build();
+}
+
+BindingsPage::~BindingsPage() = default;
+
+void BindingsPage::refresh(const ProbeSnapshot&) {
+  syncGameState();
+}
+
+void BindingsPage::build() {
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(28, 24, 28, 24);
+  page->setSpacing(14);
+  page->addWidget(buildHeaderCard());
+  page->addWidget(buildGameCard());
+  page->addWidget(buildPresetCard());
+  page->addWidget(buildKeymapCard());
+  page->addStretch(1);
+}
+
+QWidget* BindingsPage::buildHeaderCard() {
+  QFrame* card = MakeCard("card");
+  card->setMinimumHeight(130);
+  auto* box = new QVBoxLayout(card);
+  box->setContentsMargins(28, 20, 24, 20);
+  box->setSpacing(8);
+
+  auto* top = new QHBoxLayout;
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(4);
+  titles->addWidget(MakeLabel(QStringLiteral("OFFICIAL CONTROL PRESETS"), "kicker"));
+  titles->addWidget(MakeLabel(QStringLiteral("官方按键适配"), "title"));
+  top->addLayout(titles, 1);
+  headerBadge_ = MakeBadge(QStringLiteral("待定位目录"), "warn");
+  top->addWidget(headerBadge_, 0, Qt::AlignTop);
+  box->addLayout(top);
+
+  box->addWidget(WrappedLabel(QStringLiteral("Tolvik为精英危险定制的五套官方按键预设：键鼠、手柄、X56、翼胜小熊座与 "
+                                             "IRU-VR 虚拟摇杆。一键写入游戏的 ControlSchemes，不改动你现有的自定义"
+                                             "绑定与 StartPreset。"),
+                              "desc"));
+  return card;
+}
+
+QWidget* BindingsPage::buildGameCard() {
+  QFrame* card = MakeCard("card");
+  card->setMinimumHeight(96);
+  auto* box = new QHBoxLayout(card);
+  box->setContentsMargins(20, 14, 18, 14);
+  box->setSpacing(14);
+
+  auto* left = new QVBoxLayout;
+  left->setSpacing(6);
+  left->addWidget(MakeLabel(QStringLiteral("游戏安装目录"), "label"));
+  auto* status = new QHBoxLayout;
+  status->setSpacing(8);
+  gameDot_ = new Dot(QColor(kIdleDot), 9);
+  gameStatus_ = MakeLabel(QStringLiteral("检测中…"), "itemTitle");
+  gameSource_ = MakeBadge(QStringLiteral("自动检测"), "tag");
+  status->addWidget(gameDot_, 0, Qt::AlignVCenter);
+  status->addWidget(gameStatus_, 0, Qt::AlignVCenter);
+  status->addWidget(gameSource_, 0, Qt::AlignVCenter);
+  status->addStretch(1);
+  left->addLayout(status);
+  gamePath_ = FlowLabel(QString(), "mono");
+  gamePath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  left->addWidget(gamePath_);
+  box->addLayout(left, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(8);
+  QPushButton* detect = MakeButton(QStringLiteral("重新检测"), "ghost", 104, 36);
+  QPushButton* pick = MakeButton(QStringLiteral("选择目录…"), "ghost", 112, 36);
+  connect(detect, &QPushButton::clicked, this, [this] { onDetect(); });
+  connect(pick, &QPushButton::clicked, this, [this] { onPickDir(); });
+  buttons->addWidget(detect);
+  buttons->addWidget(pick);
+  box->addLayout(buttons, 0);
+  return card;
+}
+
+QWidget* BindingsPage::buildPresetCard() {
+  QFrame* card = MakeCard("card");
+  auto* box = new QVBoxLayout(card);
+  box->setContentsMargins(20, 16, 18, 12);
+  box->setSpacing(0);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(MakeLabel(QStringLiteral("官方预设"), "h3"));
+  head->addStretch(1);
+  countBadge_ = MakeBadge(QStringLiteral("0 / 0 已安装"), "idle");
+  head->addWidget(countBadge_);
+  box->addLayout(head);
+  box->addSpacing(8);
+  box->addWidget(MakeHLine());
+
+  const auto& presets = BindsPresets();
+  for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
+    if (i > 0) box->addWidget(MakeHLine());
+    box->addWidget(buildPresetRow(i));
+  }
+
+  box->addSpacing(8);
+  box->addWidget(WrappedLabel(QStringLiteral("说明：预设以新文件名写入游戏的 ControlSchemes，游戏内「选项 → 控制 → "
+                                             "预设」即可选择，「通用 / 飞控 / SRV / 步行」四类各选一次。已存在的同名"
+                                             "文件会先备份为 *.iru-backup-时间戳 再更新。"),
+                              "faint"));
+  return card;
+}
+
+QWidget* BindingsPage::buildPresetRow(int index) {
+  const BindsPreset& preset = BindsPresets()[static_cast<std::size_t>(index)];
+  auto* row = new QWidget;
+  auto* box = new QHBoxLayout(row);
+  box->setContentsMargins(2, 10, 2, 10);
+  box->setSpacing(12);
+
+  auto* text = new QVBoxLayout;
+  text->setSpacing(3);
+  auto* title = new QHBoxLayout;
+  title->setSpacing(8);
+  title->addWidget(MakeLabel(U8(preset.name), "itemTitle"));
+  if (!preset.tag.empty()) title->addWidget(MakeBadge(U8(preset.tag), preset.requiresVjoy ? "warn" : "tag"));
+  title->addStretch(1);
+  text->addLayout(title);
+  text->addWidget(FlowLabel(U8(preset.device) + QStringLiteral("  ·  ") + U8(preset.desc), "descSm"));
+  box->addLayout(text, 1);
+
+  PresetRow widgets;
+  widgets.status = MakeBadge(QStringLiteral("未安装"), "idle");
+  box->addWidget(widgets.status, 0, Qt::AlignVCenter);
+  if (!preset.keymap.empty()) {
+    QPushButton* show = MakeButton(QStringLiteral("键位图"), "quiet", 74, 32);
+    connect(show, &QPushButton::clicked, this, [this, index] {
+      for (std::size_t tab = 0; tab < keymapPresets_.size(); ++tab) {
+        if (keymapPresets_[tab] != index) continue;
+        selectKeymap(static_cast<int>(tab));
+        break;
+      }
+      if (preview_) preview_->setFocus(Qt::OtherFocusReason);
+    });
+    box->addWidget(show, 0, Qt::AlignVCenter);
+  }
+  widgets.install = MakeButton(QStringLiteral("安装"), "ghost", 96, 34);
+  connect(widgets.install, &QPushButton::clicked, this, [this, index] { onInstall(index); });
+  box->addWidget(widgets.install, 0, Qt::AlignVCenter);
+  rows_.push_back(widgets);
+  return row;
+}
+
+QWidget* BindingsPage::buildKeymapCard() {
+  QFrame* card = MakeCard("card");
+  auto* box = new QVBoxLayout(card);
+  box->setContentsMargins(20, 16, 20, 16);
+  box->setSpacing(12);
+
+  auto* tabs = new QHBoxLayout;
+  tabs->setSpacing(8);
+  tabs->addWidget(MakeLabel(QStringLiteral("键位图"), "h3"));
+  tabs->addSpacing(8);
+  const auto& presets = BindsPresets();
+  for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
+    if (presets[static_cast<std::size_t>(i)].keymap.empty()) continue;
+    const int tab = static_cast<int>(keymapPresets_.size());
+    keymapPresets_.push_back(i);
+    auto* button = new QPushButton(U8(presets[static_cast<std::size_t>(i)].name));
+    button->setProperty("variant", QStringLiteral("tab"));
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedHeight(32);
+    connect(button, &QPushButton::clicked, this, [this, tab] { selectKeymap(tab); });
+    tabs->addWidget(button, 0, Qt::AlignVCenter);
+    keymapTabs_.push_back(button);
+  }
+  tabs->addStretch(1);
+  box->addLayout(tabs);
+
+  auto* previewRow = new QHBoxLayout;
+  previewRow->setSpacing(18);
+  preview_ = new QLabel;
+  preview_->setObjectName(QStringLiteral("kmPreview"));
+  // The frame rule gives no text colour: without a role the missing-image text would be dark on dark.
+  preview_->setProperty("role", QStringLiteral("muted"));
+  preview_->setFixedSize(420, 470);
+  preview_->setAlignment(Qt::AlignCenter);
+  previewRow->addWidget(preview_, 0, Qt::AlignTop);
+
+  auto* side = new QVBoxLayout;
+  side->setSpacing(8);
+  previewTitle_ = MakeLabel(QString(), "h2");
+  previewMeta_ = MakeLabel(QString(), "muted");
+  previewDesc_ = WrappedLabel(QString(), "descSm");
+  side->addWidget(previewTitle_);
+  side->addWidget(previewMeta_);
+  side->addWidget(previewDesc_);
+  side->addSpacing(4);
+  side->addWidget(FlowLabel(QStringLiteral("三张键位图均为Tolvik原版制作，与官方预设一一对应。\n"
+                                           "· 点击右侧「查看大图」可按原始分辨率放大浏览；\n"
+                                           "· 预设安装后，在游戏「选项 → 控制 → 预设」中选择对应名称即可；\n"
+                                           "· 键盘与手柄预设不需要额外设备，摇杆预设需接入对应设备才可在游戏内选中。"),
+                            "muted"));
+  side->addSpacing(4);
+  zoomButton_ = MakeButton(QStringLiteral("查看大图"), "ghost", 120, 38);
+  connect(zoomButton_, &QPushButton::clicked, this, [this] { openZoom(); });
+  side->addWidget(zoomButton_, 0, Qt::AlignLeft);
+  side->addStretch(1);
+  previewRow->addLayout(side, 1);
+  box->addLayout(previewRow);
+  return card;
+}
+
+void BindingsPage::selectKeymap(int tab) {
+  const auto& presets = BindsPresets();
+  if (tab < 0 || tab >= static_cast<int>(keymapTabs_.size())) return;
+  const int p = keymapPresets_[static_cast<std::size_t>(tab)];
+  if (p < 0 || p >= static_cast<int>(presets.size())) return;
+  const BindsPreset& preset = presets[static_cast<std::size_t>(p)];
+
+  currentKeymap_ = tab;
+  // The tabs are not grouped: the selection alone makes them exclusive, and re-clicking keeps a tab on.
+  for (std::size_t i = 0; i < keymapTabs_.size(); ++i) keymapTabs_[i]->setChecked(static_cast<int>(i) == tab);
+
+  if (keymapCache_.size() < keymapTabs_.size()) keymapCache_.resize(keymapTabs_.size());
+  QPixmap& image = keymapCache_[static_cast<std::size_t>(tab)];
+  // A failed load is tried again on the next selection, so an image put in place later shows up.
+  if (image.isNull()) image = QPixmap(QString::fromStdWString(PathJoin(KeymapDir(), Wide(preset.keymap))));
+
+  if (image.isNull()) {
+    preview_->setPixmap(QPixmap());
+    preview_->setText(QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
+  } else {
+    preview_->clear();
+    preview_->setPixmap(image.scaled(preview_->size() - QSize(16, 16), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
+
+  previewTitle_->setText(U8(preset.name) + QStringLiteral(" 键位图"));
+  previewMeta_->setText(U8(preset.device) + QStringLiteral("  ·  预设名 ") + U8(preset.presetName));
+  previewDesc_->setText(U8(preset.desc));
+}
+
+void BindingsPage::openZoom() {
+  if (currentKeymap_ < 0 || currentKeymap_ >= static_cast<int>(keymapCache_.size())) return;
+  const QPixmap& image = keymapCache_[static_cast<std::size_t>(currentKeymap_)];
+  if (image.isNull()) return;
+  const BindsPreset& preset =
+      BindsPresets()[static_cast<std::size_t>(keymapPresets_[static_cast<std::size_t>(currentKeymap_)])];
+
+  auto* dialog = new QDialog(this);
+  dialog->setModal(true);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(QStringLiteral("IRU 官方键位图 · ") + U8(preset.name));
+  dialog->resize(1040, 880);
+  dialog->setStyleSheet(QString::fromLatin1(kZoomStyleSheet));
+
+  auto* box = new QVBoxLayout(dialog);
+  box->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(false);
+  scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* label = new QLabel;
+  label->setAlignment(Qt::AlignCenter);
+  label->setPixmap(image);
+  label->resize(image.size());
+  scroll->setWidget(label);
+  box->addWidget(scroll);
+
+  // Modal without a nested event loop: the page's caller goes on, and the window stays blocked until it closes.
+  dialog->show();
+}
+
+}  // namespace iruvr::ui

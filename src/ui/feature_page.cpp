@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "ui/feature_page.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "platform/paths.h"
+#include "ui/kit.h"
+
+namespace iruvr::ui {
+namespace {
+
+QString Text(const char* utf8) {
+  return U8(utf8 ? utf8 : "");
+}
+
+QFrame* MakeItemCard(const FeatureItem& item) {
+  auto* card = MakeCard("card");
+  card->setMinimumHeight(104);
+  auto* box = new QVBoxLayout(card);
+  box->setContentsMargins(20, 16, 16, 16);
+  box->setSpacing(8);
+
+  auto* row = new QHBoxLayout;
+  row->addWidget(MakeLabel(Text(item.title), "h2"));
+  row->addStretch();
+  if (item.tag && *item.tag) row->addWidget(MakeBadge(Text(item.tag), "tag"));
+  box->addLayout(row);
+
+  auto* description = MakeLabel(Text(item.description), "descSm");
+  description->setWordWrap(true);
+  box->addWidget(description);
+  box->addStretch();
+  return card;
+}
+
+}  // namespace
+
+FeaturePage::FeaturePage(const FeatureSpec& feature, std::function<QString(const ProbeSnapshot&)> footer,
+                         QWidget* parent)
+    : QWidget(parent), footer_(std::move(footer)) {
+  buildUi(feature);
+}
+
+FeaturePage::~FeaturePage() = default;
+
+void FeaturePage::buildUi(const FeatureSpec& feature) {
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(28, 24, 28, 24);
+  page->setSpacing(14);
+
+  auto* header = MakeCard("card");
+  header->setMinimumHeight(132);
+  auto* headerBox = new QVBoxLayout(header);
+  headerBox->setContentsMargins(28, 20, 24, 20);
+  headerBox->setSpacing(8);
+  auto* headerRow = new QHBoxLayout;
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(4);
+  titles->addWidget(MakeLabel(Text(feature.kicker), "kicker"));
+  titles->addWidget(MakeLabel(Text(feature.title), "title"));
+  headerRow->addLayout(titles, 1);
+  headerRow->addWidget(MakeBadge(Text(feature.badge), feature.badgeTone), 0, Qt::AlignTop);
+  headerBox->addLayout(headerRow);
+  auto* description = MakeLabel(Text(feature.description), "desc");
+  description->setWordWrap(true);
+  headerBox->addWidget(description);
+  page->addWidget(header);
+
+  if (feature.items && feature.itemCount > 0) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(14);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    for (int k = 0; k < feature.itemCount; ++k) grid->addWidget(MakeItemCard(feature.items[k]), k / 2, k % 2);
+    page->addLayout(grid);
+  }
+
+  auto* footerCard = MakeCard("cardSoft");
+  footerCard->setMinimumHeight(62);
+  auto* footerBox = new QVBoxLayout(footerCard);
+  footerBox->setContentsMargins(20, 14, 20, 14);
+  footerLabel_ = MakeLabel(Text(feature.note), "muted");
+  footerLabel_->setWordWrap(true);
+  footerBox->addWidget(footerLabel_);
+  page->addWidget(footerCard);
+
+  page->addStretch();
+}
+
+void FeaturePage::refresh(const ProbeSnapshot& snapshot) {
+  if (!footer_ || !footerLabel_) return;
+  // Runs once a second: an unchanged sentence must not cost a relayout.
+  const QString text = footer_(snapshot);
+  if (text != footerLabel_->text()) footerLabel_->setText(text);
+}
+
+QString VoiceFooter(const ProbeSnapshot& snapshot) {
+  if (snapshot.iruHomeExists)
+    return U8("已发现 IRU 数据目录：%1。M2 阶段将直接读取其中的配置、指令表与音色包。").arg(U8(Utf8(snapshot.iruHome)));
+  return U8("尚未找到 IRU 数据目录：可把 IRU 便携包放到程序目录的 IRU 文件夹，或设置环境变量 IRU_VR_IRU_HOME。");
+}
+
+}  // namespace iruvr::ui

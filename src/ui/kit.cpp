@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "ui/kit.h"
+
+#include <QLayoutItem>
+#include <QSizePolicy>
+#include <QStyle>
+#include <QVariant>
+
+namespace iruvr::ui {
+namespace {
+
+// The vocabulary words are ASCII; Latin-1 keeps any stray byte one character.
+QString Latin1(const char* text) {
+  return text && *text ? QString::fromLatin1(text) : QString();
+}
+
+QLabel* MakeTonedLabel(const QString& text, const char* objectName, const char* tone, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(objectName));
+  label->setProperty("tone", Latin1(tone));
+  label->setAlignment(Qt::AlignCenter);
+  label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return label;
+}
+
+}  // namespace
+
+QFrame* MakeCard(const char* objectName) {
+  auto* card = new QFrame;
+  card->setObjectName(Latin1(objectName));
+  card->setFrameShape(QFrame::NoFrame);
+  return card;
+}
+
+QLabel* MakeLabel(const QString& text, const char* role, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setProperty("role", Latin1(role));
+  // Paths and log lines may hold '<': never let them turn into markup.
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QPushButton* MakeButton(const QString& text, const char* variant, int fixedWidth, int fixedHeight, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setProperty("variant", Latin1(variant));
+  button->setCursor(Qt::PointingHandCursor);
+  // The sheet draws no focus frame, so a focused button would look no different.
+  button->setFocusPolicy(Qt::NoFocus);
+  if (fixedWidth > 0) button->setFixedWidth(fixedWidth);
+  if (fixedHeight > 0) button->setFixedHeight(fixedHeight);
+  return button;
+}
+
+QLabel* MakeChip(const QString& text, const char* tone, QWidget* parent) {
+  return MakeTonedLabel(text, "chip", tone, parent);
+}
+
+QLabel* MakeBadge(const QString& text, const char* tone, QWidget* parent) {
+  return MakeTonedLabel(text, "badge", tone, parent);
+}
+
+QFrame* MakeHLine() {
+  auto* line = new QFrame;
+  line->setObjectName(QStringLiteral("hline"));
+  line->setFrameShape(QFrame::NoFrame);
+  line->setFixedHeight(1);
+  return line;
+}
+
+void SetTone(QWidget* widget, const char* tone) {
+  if (!widget) return;
+  const QString next = Latin1(tone);
+  // Called every tick with mostly the same tone; a restyle each time would be wasted work.
+  if (widget->property("tone").toString() == next) return;
+  widget->setProperty("tone", next);
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+  widget->update();
+}
+
+void Repolish(QWidget* widget) {
+  if (!widget) return;
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+  widget->update();
+}
+
+void ClearLayout(QLayout* layout) {
+  if (!layout) return;
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    if (QLayout* sub = item->layout()) {
+      // A sub-layout is its own item: deleting it once is enough.
+      ClearLayout(sub);
+      delete sub;
+      continue;
+    }
+    if (QWidget* widget = item->widget()) {
+      // Hidden now so the page never shows a stale row; deleted later since a signal of it may be running.
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+}
+
+QString U8(const std::string& text) {
+  return QString::fromUtf8(text.c_str());
+}
+
+}  // namespace iruvr::ui

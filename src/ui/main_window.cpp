@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/pages.h"
+#include "platform/os.h"
+#include "ui/art.h"
+#include "ui/bindings_page.h"
+#include "ui/feature_page.h"
+#include "ui/help_page.h"
+#include "ui/kit.h"
+#include "ui/overview_page.h"
+#include "ui/window_geometry.h"
+
+namespace iruvr::ui {
+namespace {
+
+const QColor kNavIdle(0x93, 0xA5, 0xC0);
+const QColor kNavCurrent(0xFF, 0xB4, 0x54);
+
+QWidget* RuleRow() {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(4, 0, 4, 0);
+  layout->addWidget(MakeHLine());
+  return row;
+}
+
+qreal ScreenRatio(const QWidget* widget) {
+  return widget->screen() ? widget->screen()->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), darkTitleBar_(os::UseDarkTitleBar) {
+  app_.Init();
+  setWindowTitle(QStringLiteral("IRU-VR 座舱 · Tolvik"));
+  setWindowIcon(AppIcon());
+  setMinimumSize(kMinWindowWidth, kMinWindowHeight);
+  buildUi();
+
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const QRect available = primary ? primary->availableGeometry() : QRect(0, 0, 1920, 1080);
+  QList<QRect> screens;
+  for (const QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
+  const QRect place = InitialWindowGeometry(app_.settings, available, screens);
+  resize(place.size());
+  move(place.topLeft());
+  if (app_.settings.maximized) showMaximized();
+
+  applyPage(app_.page);
+  tickTimer_ = new QTimer(this);
+  tickTimer_->setInterval(1000);
+  connect(tickTimer_, &QTimer::timeout, this, [this] { tick(); });
+  tickTimer_->start();
+  tick();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildUi() {
+  root_ = new QWidget(this);
+  root_->setObjectName(QStringLiteral("root"));
+  setCentralWidget(root_);
+  auto* rootLayout = new QHBoxLayout(root_);
+  rootLayout->setContentsMargins(0, 0, 0, 0);
+  rootLayout->setSpacing(0);
+
+  auto* sidebar = new QWidget;
+  sidebar->setObjectName(QStringLiteral("sidebar"));
+  sidebar->setFixedWidth(248);
+  auto* side = new QVBoxLayout(sidebar);
+  side->setContentsMargins(14, 20, 14, 16);
+  side->setSpacing(0);
+
+  auto* brand = new QHBoxLayout;
+  brand->setContentsMargins(12, 0, 0, 0);
+  brand->setSpacing(10);
+  brand->addWidget(new BrandLogo, 0, Qt::AlignVCenter);
+  auto* brandText = new QVBoxLayout;
+  brandText->setSpacing(1);
+  brandText->addWidget(MakeLabel(QStringLiteral("IRU-VR"), "brand"));
+  brandText->addWidget(MakeLabel(QStringLiteral("座舱 · 语音中枢"), "brandSub"));
+  brand->addLayout(brandText);
+  brand->addStretch();
+  side->addLayout(brand);
+  side->addSpacing(14);
+  side->addWidget(RuleRow());
+  side->addSpacing(14);
+
+  for (int i = 0; i < kPageCount; ++i) {
+    if (i > 0) side->addSpacing(6);
+    auto* button = new QPushButton(U8(kPages[static_cast<std::size_t>(i)].nav));
+    button->setObjectName(QStringLiteral("navBtn"));
+    button->setCheckable(true);
+    button->setFixedHeight(46);
+    button->setIcon(NavIcon(i, kNavIdle, ScreenRatio(this)));
+    button->setIconSize(QSize(22, 22));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, [this, i] {
+      if (i < 0 || i >= kPageCount) return;
+      app_.SetPage(i);
+      applyPage(i);
+    });
+    navButtons_[static_cast<std::size_t>(i)] = button;
+    side->addWidget(button);
+  }
+  side->addStretch(1);
+  side->addWidget(RuleRow());
+  side->addSpacing(12);
+  QLabel* version = MakeLabel(QStringLiteral("v0.1.0 原型构建 · Qt 6"), "sideFoot");
+  QLabel* author = MakeLabel(QStringLiteral("署名：Tolvik"), "sideFoot");
+  version->setContentsMargins(8, 0, 0, 0);
+  author->setContentsMargins(8, 0, 0, 0);
+  side->addWidget(version);
+  side->addSpacing(4);
+  side->addWidget(author);
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* topBar = new QWidget;
+  topBar->setObjectName(QStringLiteral("topBar"));
+  topBar->setFixedHeight(76);
+  auto* top = new QHBoxLayout(topBar);
+  top->setContentsMargins(28, 0, 24, 0);
+  top->setSpacing(12);
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(2);
+  pageTitle_ = MakeLabel(QString(), "pageTitle");
+  pageSubtitle_ = MakeLabel(QString(), "subtitle");
+  titles->addWidget(pageTitle_);
+  titles->addWidget(pageSubtitle_);
+  top->addLayout(titles);
+  top->addStretch(1);
+  chipGame_ = MakeChip(QString(), "idle");
+  chipVJoy_ = MakeChip(QString(), "idle");
+  chipVr_ = MakeChip(QString(), "idle");
+  for (QLabel* chip : {chipGame_, chipVJoy_, chipVr_}) top->addWidget(chip, 0, Qt::AlignVCenter);
+  column->addWidget(topBar);
+
+  stack_ = new QStackedWidget;
+  column->addWidget(stack_, 1);
+
+  const auto toast = [this](const QString& text, int tone) { showToast(text, tone); };
+  overviewPage_ = new OverviewPage(toast);
+  featurePages_[0] = new FeaturePage(HoloSpec(), {});
+  bindingsPage_ = new BindingsPage(&app_, toast);
+  featurePages_[2] = new FeaturePage(VrSpec(), {});
+  featurePages_[3] = new FeaturePage(VoiceSpec(), [](const ProbeSnapshot& s) { return VoiceFooter(s); });
+  helpPage_ = new HelpPage;
+  for (QWidget* page : std::initializer_list<QWidget*>{overviewPage_, featurePages_[0], bindingsPage_,
+                                                       featurePages_[2], featurePages_[3], helpPage_})
+    stack_->addWidget(wrapScroll(page));
+
+  rootLayout->addWidget(sidebar, 0);
+  rootLayout->addWidget(content, 1);
+
+  toastLabel_ = new QLabel(root_);
+  toastLabel_->setObjectName(QStringLiteral("toast"));
+  toastLabel_->setProperty("tone", QStringLiteral("info"));
+  toastLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  toastLabel_->hide();
+  toastTimer_ = new QTimer(this);
+  toastTimer_->setSingleShot(true);
+  connect(toastTimer_, &QTimer::timeout, toastLabel_, &QLabel::hide);
+}
+
+QScrollArea* MainWindow::wrapScroll(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Transparent all the way down, so the root colour of the style sheet shows through.
+  area->setAutoFillBackground(false);
+  area->viewport()->setAutoFillBackground(false);
+  page->setAutoFillBackground(false);
+  area->setWidget(page);
+  return area;
+}
+
+void MainWindow::setPage(int index) {
+  if (index < 0 || index >= kPageCount) return;
+  app_.SetPage(index);
+  applyPage(index);
+}
+
+void MainWindow::applyPage(int index) {
+  if (index < 0 || index >= kPageCount) return;
+  stack_->setCurrentIndex(index);
+  const qreal ratio = ScreenRatio(this);
+  for (int i = 0; i < kPageCount; ++i) {
+    QPushButton* button = navButtons_[static_cast<std::size_t>(i)];
+    button->setChecked(i == index);
+    button->setIcon(NavIcon(i, i == index ? kNavCurrent : kNavIdle, ratio));
+  }
+  const PageInfo& info = kPages[static_cast<std::size_t>(index)];
+  pageTitle_->setText(U8(info.title));
+  pageSubtitle_->setText(U8(info.subtitle));
+  refreshCurrentPage();
+}
+
+void MainWindow::refreshCurrentPage() {
+  const int index = stack_->currentIndex();
+  const ProbeSnapshot& snapshot = app_.snapshot;
+  switch (index) {
+    case 0: overviewPage_->refresh(snapshot); break;
+    case 2: bindingsPage_->refresh(snapshot); break;
+    case 5: helpPage_->refresh(snapshot); break;
+    case 1:
+    case 3:
+    case 4: featurePages_[static_cast<std::size_t>(index - 1)]->refresh(snapshot); break;
+    default: break;
+  }
+}
+
+void MainWindow::refreshChrome() {
+  const ProbeSnapshot& s = app_.snapshot;
+  chipGame_->setText(s.gameRunning ? QStringLiteral("游戏运行中") : QStringLiteral("游戏未运行"));
+  SetTone(chipGame_, s.gameRunning ? "ok" : "idle");
+  if (s.vjoy.level == 1) {
+    chipVJoy_->setText(QStringLiteral("vJoy 就绪"));
+    SetTone(chipVJoy_, "ok");
+  } else if (s.vjoy.level <= 0) {
+    chipVJoy_->setText(QStringLiteral("vJoy 未检测"));
+    SetTone(chipVJoy_, "idle");
+  } else {
+    chipVJoy_->setText(QStringLiteral("vJoy 待处理"));
+    SetTone(chipVJoy_, "warn");
+  }
+  chipVr_->setText(s.steamVrRunning ? QStringLiteral("SteamVR 在线") : QStringLiteral("VR 未连接"));
+  SetTone(chipVr_, s.steamVrRunning ? "info" : "idle");
+}
+
+void MainWindow::tick() {
+  app_.Update();
+  refreshChrome();
+  refreshCurrentPage();
+}
+
+void MainWindow::showToast(const QString& text, int tone) {
+  static const char* const tones[] = {"info", "ok", "warn", "error"};
+  toastLabel_->setText(text);
+  toastLabel_->setProperty("tone", QString::fromLatin1(tones[std::clamp(tone, 0, 3)]));
+  Repolish(toastLabel_);
+  toastLabel_->adjustSize();
+  positionToast();
+  toastLabel_->show();
+  toastLabel_->raise();
+  toastTimer_->start(2800);
+}
+
+void MainWindow::positionToast() {
+  if (!toastLabel_ || !root_) return;
+  toastLabel_->move(std::max(0, root_->width() - toastLabel_->width() - 24),
+                    std::max(0, root_->height() - toastLabel_->height() - 22));
+}
+
+void MainWindow::centerOnScreen() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(primary->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  positionToast();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (darkTitleApplied_) return;
+  darkTitleApplied_ = true;
+  applyDarkTitleBar();
+}
+
+void MainWindow::applyDarkTitleBar() {
+  const WId handle = winId();
+  if (handle == 0) return;
+  if (darkTitleBar_) darkTitleBar_(static_cast<std::uintptr_t>(handle));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!skipSaveOnClose) {
+    const QRect r = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
+    if (r.left() <= r.right() && r.top() <= r.bottom()) {
+      app_.settings.winX = r.x();
+      app_.settings.winY = r.y();
+      app_.settings.winW = r.width();
+      app_.settings.winH = r.height();
+    }
+    app_.settings.maximized = isMaximized();
+    app_.Save();
+  }
+  QWidget::closeEvent(event);
+}
+
+}  // namespace iruvr::ui

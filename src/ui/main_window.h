@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The program's only window: sidebar, top bar with the status chips, the six pages and the toast, driven by a
+// one-second tick.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/app.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+
+namespace iruvr::ui {
+
+class BindingsPage;
+class FeaturePage;
+class HelpPage;
+class OverviewPage;
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  void setPage(int index);
+  void showToast(const QString& text, int tone);
+  void centerOnScreen();
+  static QScrollArea* wrapScroll(QWidget* page);
+
+  // Set by the screenshot run: closing then records nothing.
+  bool skipSaveOnClose = false;
+
+  // Sets the three status chips from the controller's latest sample (each tick does).
+  void refreshChrome();
+  // The call that darkens the title bar on the first show; the OS layer's unless a test watches it.
+  void setDarkTitleBarCall(std::function<void(std::uintptr_t)> call) { darkTitleBar_ = std::move(call); }
+
+  // For tests: the controller and the widgets they look at.
+  App& app() { return app_; }
+  QLabel* toastLabel() const { return toastLabel_; }
+  QStackedWidget* stack() const { return stack_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildUi();
+  void applyPage(int index);
+  void refreshCurrentPage();
+  void tick();
+  void positionToast();
+  void applyDarkTitleBar();
+
+  App app_;
+  QWidget* root_ = nullptr;
+  QLabel* pageTitle_ = nullptr;
+  QLabel* pageSubtitle_ = nullptr;
+  QLabel* chipGame_ = nullptr;
+  QLabel* chipVJoy_ = nullptr;
+  QLabel* chipVr_ = nullptr;
+  QLabel* toastLabel_ = nullptr;
+  QTimer* toastTimer_ = nullptr;
+  QTimer* tickTimer_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  std::array<QPushButton*, 6> navButtons_{};
+  OverviewPage* overviewPage_ = nullptr;
+  BindingsPage* bindingsPage_ = nullptr;
+  std::array<FeaturePage*, 4> featurePages_{};
+  HelpPage* helpPage_ = nullptr;
+  bool darkTitleApplied_ = false;
+  std::function<void(std::uintptr_t)> darkTitleBar_;
+};
+
+}  // namespace iruvr::ui

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "ui/window_geometry.h"
+
+#include <algorithm>
+
+namespace iruvr::ui {
+
+QRect InitialWindowGeometry(const AppSettings& settings, const QRect& available, const QList<QRect>& screens) {
+  const int w = std::min(std::max(settings.winW, kMinWindowWidth), available.width());
+  const int h = std::min(std::max(settings.winH, kMinWindowHeight), available.height());
+  if (settings.winX >= 0 && settings.winY >= 0) {
+    const QRect saved(settings.winX, settings.winY, w, h);
+    // A monitor removed since, or a window straddling two, is not a place to reopen at.
+    for (const QRect& screen : screens)
+      if (screen.contains(saved)) return saved;
+  }
+  return {available.x() + (available.width() - w) / 2, available.y() + (available.height() - h) / 2, w, h};
+}
+
+}  // namespace iruvr::ui

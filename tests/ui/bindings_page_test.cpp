@@ -1,0 +1,700 @@
+// SPDX-License-Identifier: MIT
+// The bindings page against the real controller, the shipped presets beside this program and game folders in
+// the sandbox. Cases that need another preset list run in a copy of this program beside a resources folder of
+// their own, because the list is read once per process from the folder beside the executable.
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/app.h"
+#include "core/event_log.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "presets/manifest.h"
+#include "sandbox.h"
+#include "ui/art.h"
+#include "ui/bindings_page.h"
+#include "ui/kit.h"
+#include "ui_test_main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using iruvr::App;
+using iruvr::BindsPresets;
+using iruvr::ui::BindingsPage;
+using namespace iruvr::test;
+
+// ---- preset lists of a copy ---------------------------------------------------------------------------------
+
+constexpr const char* kLayoutVar = "IRUVR_BINDINGS_LAYOUT";
+
+// Empty: the shipped presets beside this program.
+QString Layout() {
+  return qEnvironmentVariable(kLayoutVar);
+}
+
+void WriteImage(const fs::path& path, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(0x2A3C5C));
+  QVERIFY(image.save(QString::fromStdWString(W(path)), "PNG"));
+}
+
+// "empty": a manifest without presets. "mixed": keymaps on presets 0, 2 and 3, none on 1; the image of preset
+// 3 is missing; tags on 0 and 2 only.
+void WriteResources(const QString& layout, const fs::path& resources) {
+  const fs::path binds = MakeDir(resources / "binds");
+  if (layout == QLatin1String("empty")) {
+    WriteFile(binds / "binds.json", R"({"presets": []})");
+    return;
+  }
+  WriteFile(binds / "binds.json", R"({"presets": [
+    {"file": "a.binds", "name": "甲", "presetName": "IRU-VR 甲", "device": "键盘", "tag": "通用",
+     "desc": "甲的说明", "keymap": "wide.png"},
+    {"file": "b.binds", "name": "乙", "device": "手柄", "desc": "乙的说明"},
+    {"file": "c.binds", "name": "丙", "device": "vJoy", "tag": "需 vJoy", "desc": "丙的说明",
+     "keymap": "tall.png", "requiresVjoy": true},
+    {"file": "d.binds", "name": "丁", "desc": "丁的说明", "keymap": "later.png"}
+  ]})");
+  for (const char* file : {"a.binds", "b.binds", "c.binds", "d.binds"}) WriteFile(binds / file, file);
+  const fs::path keymaps = MakeDir(resources / "keymaps");
+  WriteImage(keymaps / "wide.png", 1200, 600);
+  WriteImage(keymaps / "tall.png", 100, 120);
+}
+
+// Runs the current test function (and data row) in a fresh copy of this program with `layout`'s resources.
+void RunInCopy(const QString& layout) {
+  static int copies = 0;
+  const fs::path dir = MakeDir(SandboxDir() / ("copy-" + std::to_string(++copies)));
+  const fs::path self = iruvr::os::FsPath(QCoreApplication::applicationFilePath().toStdWString());
+  const fs::path exe = dir / self.filename();
+  fs::copy_file(self, exe);
+  WriteResources(layout, dir / "resources");
+
+  QString test = QString::fromLatin1(QTest::currentTestFunction());
+  if (QTest::currentDataTag()) test += QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kLayoutVar), layout);
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QString::fromStdWString(W(exe)), {test});
+  QVERIFY2(child.waitForFinished(100000), "the copy did not finish");
+  const QByteArray output = child.readAll();
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+}
+
+// ---- fixtures -----------------------------------------------------------------------------------------------
+
+// A game folder with the Odyssey product (and its ControlSchemes folder unless told otherwise); Chinese and
+// spaces in the name, as players' folders have.
+fs::path MakeGame(bool withControlSchemes = true) {
+  static int games = 0;
+  // u8 literals: a narrow one would be read in the ANSI code page on Windows.
+  const fs::path root = SandboxDir() / (fs::path(u8"精英 危险 ") += std::to_string(++games));
+  const fs::path product = MakeDir(root / "Products" / "elite-dangerous-odyssey-64");
+  if (withControlSchemes) MakeDir(product / "ControlSchemes");
+  return root;
+}
+
+fs::path Schemes(const fs::path& game) {
+  return game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes";
+}
+fs::path Shipped(const iruvr::BindsPreset& preset) {
+  return iruvr::os::FsPath(iruvr::BindsSourceDir()) / preset.file;
+}
+
+void InstallByHand(const fs::path& game, int index) {
+  const auto& preset = BindsPresets()[static_cast<std::size_t>(index)];
+  fs::copy_file(Shipped(preset), Schemes(game) / preset.file, fs::copy_options::overwrite_existing);
+}
+
+// The way the system's chooser answers: forward slashes on every platform.
+QString ChooserAnswer(const fs::path& dir) {
+  return QDir::fromNativeSeparators(QString::fromStdWString(W(dir)));
+}
+
+void SetGameEnv(const fs::path& dir) {
+  iruvr::os::SetEnvVar(L"IRU_VR_GAME_DIR", W(dir));
+}
+
+struct Toast {
+  QString text;
+  int tone = -1;
+};
+
+struct ChooserCall {
+  QWidget* parent = nullptr;
+  QString caption;
+  QString startDir;
+};
+
+// Lines logged while it lives, from the ring (text and level).
+class LogWatch {
+ public:
+  LogWatch() {
+    iruvr::SetLogEcho([this](const std::string&) { ++count_; });
+  }
+  ~LogWatch() { iruvr::SetLogEcho({}); }
+  std::vector<iruvr::LogLine> lines() const {
+    return count_ ? iruvr::LogRecent(count_) : std::vector<iruvr::LogLine>{};
+  }
+
+ private:
+  std::size_t count_ = 0;
+};
+
+// The controller initialised as the window does, and the page built and synced once as the window shows it.
+struct Harness {
+  explicit Harness(bool sync = true) {
+    app.Init();
+    page = std::make_unique<BindingsPage>(&app, [this](const QString& text, int tone) {
+      toasts.push_back({text, tone});
+    });
+    page->setFolderChooser([this](QWidget* parent, const QString& caption, const QString& startDir) {
+      calls.push_back({parent, caption, startDir});
+      return answer;
+    });
+    if (sync) page->refresh(app.snapshot);
+  }
+  App app;
+  std::unique_ptr<BindingsPage> page;
+  std::vector<Toast> toasts;
+  std::vector<ChooserCall> calls;
+  QString answer;
+};
+
+// ---- reading the page ---------------------------------------------------------------------------------------
+
+QString Prop(const QWidget* widget, const char* name) {
+  return widget->property(name).toString();
+}
+
+QLabel* LabelWithText(const QWidget* root, const QString& text) {
+  for (QLabel* label : root->findChildren<QLabel*>())
+    if (label->text() == text) return label;
+  return nullptr;
+}
+
+// The badges directly in the card that holds the label with `text`.
+QList<QLabel*> CardBadges(const QWidget* page, const QString& text) {
+  QList<QLabel*> badges;
+  QLabel* label = LabelWithText(page, text);
+  if (!label) return badges;
+  for (QLabel* child : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (child->objectName() == QLatin1String("badge")) badges.push_back(child);
+  return badges;
+}
+
+QLabel* HeaderBadge(const QWidget* page) {
+  const auto badges = CardBadges(page, QStringLiteral("官方按键适配"));
+  return badges.size() == 1 ? badges.front() : nullptr;
+}
+
+QLabel* CountBadge(const QWidget* page) {
+  const auto badges = CardBadges(page, QStringLiteral("官方预设"));
+  return badges.size() == 1 ? badges.front() : nullptr;
+}
+
+struct GameCard {
+  iruvr::ui::Dot* dot = nullptr;
+  QLabel* status = nullptr;
+  QLabel* source = nullptr;
+  QLabel* path = nullptr;
+};
+
+GameCard FindGameCard(const QWidget* page) {
+  GameCard card;
+  QLabel* heading = LabelWithText(page, QStringLiteral("游戏安装目录"));
+  if (!heading) return card;
+  for (QWidget* child : heading->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* dot = dynamic_cast<iruvr::ui::Dot*>(child)) card.dot = dot;
+    auto* label = qobject_cast<QLabel*>(child);
+    if (!label) continue;
+    const QString role = Prop(label, "role");
+    if (role == QLatin1String("itemTitle")) card.status = label;
+    if (label->objectName() == QLatin1String("badge")) card.source = label;
+    if (role == QLatin1String("mono") || role == QLatin1String("valueWarn")) card.path = label;
+  }
+  return card;
+}
+
+QColor DotColour(QWidget* dot) {
+  const QImage image = dot->grab().toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+struct Row {
+  QLabel* tag = nullptr;
+  QLabel* status = nullptr;
+  QPushButton* keymap = nullptr;
+  QPushButton* install = nullptr;
+};
+
+// The row of preset `index`: the widget holding a title label with the preset's name.
+Row FindRow(const QWidget* page, int index) {
+  Row row;
+  const QString name = iruvr::ui::U8(BindsPresets()[static_cast<std::size_t>(index)].name);
+  for (QLabel* title : page->findChildren<QLabel*>()) {
+    if (title->text() != name || Prop(title, "role") != QLatin1String("itemTitle")) continue;
+    QList<QLabel*> badges;
+    for (QLabel* label : title->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (label->objectName() == QLatin1String("badge")) badges.push_back(label);
+    // The tag badge is made before the status badge.
+    if (!badges.isEmpty()) row.status = badges.takeLast();
+    if (!badges.isEmpty()) row.tag = badges.takeLast();
+    for (QPushButton* button : title->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+      if (Prop(button, "variant") == QLatin1String("quiet")) row.keymap = button;
+      if (Prop(button, "variant") == QLatin1String("ghost")) row.install = button;
+    }
+  }
+  return row;
+}
+
+QList<QPushButton*> Tabs(const QWidget* page) {
+  QList<QPushButton*> tabs;
+  for (QPushButton* button : page->findChildren<QPushButton*>())
+    if (Prop(button, "variant") == QLatin1String("tab")) tabs.push_back(button);
+  return tabs;
+}
+
+// Indices of the checked tabs.
+QList<int> CheckedTabs(const QWidget* page) {
+  QList<int> checked;
+  const auto tabs = Tabs(page);
+  for (int i = 0; i < tabs.size(); ++i)
+    if (tabs[i]->isChecked()) checked.push_back(i);
+  return checked;
+}
+
+QPushButton* ButtonWithText(const QWidget* page, const QString& text) {
+  for (QPushButton* button : page->findChildren<QPushButton*>())
+    if (button->text() == text) return button;
+  return nullptr;
+}
+
+QLabel* Preview(const QWidget* page) {
+  return page->findChild<QLabel*>(QStringLiteral("kmPreview"));
+}
+
+int MaxLightness(const QImage& image) {
+  int most = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) most = std::max(most, image.pixelColor(x, y).lightness());
+  return most;
+}
+
+QSize ScaledInto(const QString& file, const QSize& box) {
+  return QImage(file).size().scaled(box, Qt::KeepAspectRatio);
+}
+
+QString KeymapFile(const std::string& name) {
+  return QString::fromStdWString(iruvr::PathJoin(iruvr::KeymapDir(), iruvr::Wide(name)));
+}
+
+std::string SettingsBytes() {
+  return ReadFile(iruvr::os::FsPath(iruvr::SettingsFilePath()));
+}
+
+const QString kNoFolderHint =
+    QStringLiteral("未找到 Elite Dangerous：可点「选择目录…」手动指定游戏根目录（含 Products 文件夹）。");
+
+}  // namespace
+
+class BindingsPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each case starts without settings and without a game folder.
+  void init() {
+    std::error_code ec;
+    fs::remove(iruvr::os::FsPath(iruvr::SettingsFilePath()), ec);
+    SetGameEnv(SandboxDir() / "no-game");
+  }
+
+  void stateTable_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("located");
+    QTest::addColumn<QList<int>>("installed");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("countTone");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("headerTone");
+    QTest::newRow("no folder") << QString() << false << QList<int>{} << "0 / 5 已安装"
+                               << "idle"
+                               << "待定位目录"
+                               << "warn";
+    QTest::newRow("folder, nothing installed") << QString() << true << QList<int>{} << "0 / 5 已安装"
+                                               << "idle"
+                                               << "可安装"
+                                               << "warn";
+    QTest::newRow("2 of 5") << QString() << true << QList<int>{0, 3} << "2 / 5 已安装"
+                            << "info"
+                            << "已装 2/5"
+                            << "info";
+    QTest::newRow("all 5") << QString() << true << QList<int>{0, 1, 2, 3, 4} << "5 / 5 已安装"
+                           << "ok"
+                           << "全部就绪"
+                           << "ok";
+    QTest::newRow("empty preset list, folder") << QStringLiteral("empty") << true << QList<int>{} << "0 / 0 已安装"
+                                               << "idle"
+                                               << "可安装"
+                                               << "warn";
+  }
+
+  void stateTable() {
+    QFETCH(QString, layout);
+    QFETCH(bool, located);
+    QFETCH(QList<int>, installed);
+    QFETCH(QString, count);
+    QFETCH(QString, countTone);
+    QFETCH(QString, header);
+    QFETCH(QString, headerTone);
+    if (Layout() != layout) return RunInCopy(layout);
+
+    fs::path game;
+    if (located) {
+      game = MakeGame();
+      for (int index : installed) InstallByHand(game, index);
+      SetGameEnv(game);
+    }
+    Harness h;
+
+    QCOMPARE(CountBadge(h.page.get())->text(), count);
+    QCOMPARE(Prop(CountBadge(h.page.get()), "tone"), countTone);
+    QCOMPARE(HeaderBadge(h.page.get())->text(), header);
+    QCOMPARE(Prop(HeaderBadge(h.page.get()), "tone"), headerTone);
+
+    const GameCard card = FindGameCard(h.page.get());
+    QVERIFY(card.dot && card.status && card.source && card.path);
+    QCOMPARE(card.status->text(), located ? QStringLiteral("已定位") : QStringLiteral("未定位"));
+    QCOMPARE(card.source->text(), located ? QStringLiteral("环境变量") : QStringLiteral("自动检测"));
+    QCOMPARE(card.path->text(), located ? QString::fromStdWString(W(game)) : kNoFolderHint);
+    QCOMPARE(Prop(card.path, "role"), located ? QStringLiteral("mono") : QStringLiteral("valueWarn"));
+    QCOMPARE(DotColour(card.dot), QColor(located ? 0x3DDC97 : 0xFFC857));
+
+    for (int i = 0; i < static_cast<int>(BindsPresets().size()); ++i) {
+      const Row row = FindRow(h.page.get(), i);
+      QVERIFY(row.status && row.install);
+      const bool done = installed.contains(i);
+      QCOMPARE(row.status->text(), done ? QStringLiteral("已安装") : QStringLiteral("未安装"));
+      QCOMPARE(Prop(row.status, "tone"), done ? QStringLiteral("ok") : QStringLiteral("idle"));
+      QCOMPARE(row.install->text(), done ? QStringLiteral("重新安装") : QStringLiteral("安装"));
+      QVERIFY(row.install->isEnabled());
+    }
+  }
+
+  void installFreshThenAgain() {
+    const fs::path game = MakeGame();
+    SetGameEnv(game);
+    Harness h;
+    const auto& preset = BindsPresets()[1];
+    const fs::path target = Schemes(game) / preset.file;
+
+    {
+      LogWatch log;
+      FindRow(h.page.get(), 1).install->click();
+      QCOMPARE(ReadFile(target), ReadFile(Shipped(preset)));
+      QCOMPARE(int(log.lines().size()), 1);
+      QCOMPARE(log.lines()[0].level, 0);
+      QCOMPARE(QString::fromStdString(log.lines()[0].text),
+               QStringLiteral("安装官方按键预设：iru-vr-gamepad.binds → 手柄 已安装到游戏 ControlSchemes"));
+    }
+    QCOMPARE(int(h.toasts.size()), 1);
+    QCOMPARE(h.toasts.back().text, QStringLiteral("手柄 已安装到游戏 ControlSchemes"));
+    QCOMPARE(h.toasts.back().tone, 1);
+    const Row row = FindRow(h.page.get(), 1);
+    QCOMPARE(row.status->text(), QStringLiteral("已安装"));
+    QCOMPARE(Prop(row.status, "tone"), QStringLiteral("ok"));
+    QCOMPARE(row.install->text(), QStringLiteral("重新安装"));
+    QCOMPARE(CountBadge(h.page.get())->text(), QStringLiteral("1 / 5 已安装"));
+    QCOMPARE(HeaderBadge(h.page.get())->text(), QStringLiteral("已装 1/5"));
+
+    // An hour in the past: a rewrite within the same second could not hide behind the clock's resolution.
+    const auto stamp = fs::last_write_time(target) - std::chrono::hours(1);
+    fs::last_write_time(target, stamp);
+    row.install->click();
+    QCOMPARE(int(h.toasts.size()), 2);
+    QCOMPARE(h.toasts.back().text, QStringLiteral("手柄 已是最新，无需重复安装"));
+    QCOMPARE(h.toasts.back().tone, 0);
+    QVERIFY(fs::last_write_time(target) == stamp);
+    QCOMPARE(ReadFile(target), ReadFile(Shipped(preset)));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Schemes(game))) ++files;
+    QCOMPARE(files, 1);
+    QCOMPARE(CountBadge(h.page.get())->text(), QStringLiteral("1 / 5 已安装"));
+  }
+
+  void installWithoutFolder() {
+    Harness h;
+    const QString before = CountBadge(h.page.get())->text();
+    LogWatch log;
+    FindRow(h.page.get(), 0).install->click();
+    QCOMPARE(int(h.toasts.size()), 1);
+    QCOMPARE(h.toasts[0].text, QStringLiteral("尚未定位游戏目录，请先点「选择目录…」指定精英危险根目录"));
+    QCOMPARE(h.toasts[0].tone, 3);
+    QCOMPARE(int(log.lines().size()), 1);
+    QCOMPARE(log.lines()[0].level, 1);
+    QCOMPARE(QString::fromStdString(log.lines()[0].text),
+             QStringLiteral("安装按键预设失败：未定位游戏目录（iru-vr-keyboard-mouse.binds）"));
+    QCOMPARE(FindRow(h.page.get(), 0).install->text(), QStringLiteral("安装"));
+    QCOMPARE(CountBadge(h.page.get())->text(), before);
+  }
+
+  // Both stop the copy in a way that holds for root too.
+  void installBlocked_data() {
+    QTest::addColumn<bool>("schemesIsFile");
+    QTest::newRow("a file named ControlSchemes") << true;
+    QTest::newRow("a folder where the preset goes") << false;
+  }
+
+  void installBlocked() {
+    QFETCH(bool, schemesIsFile);
+    const fs::path game = MakeGame(!schemesIsFile);
+    const auto& preset = BindsPresets()[2];
+    if (schemesIsFile)
+      WriteFile(Schemes(game), "not a folder");
+    else
+      MakeDir(Schemes(game) / preset.file);
+    SetGameEnv(game);
+    Harness h;
+    LogWatch log;
+    FindRow(h.page.get(), 2).install->click();
+
+    QCOMPARE(int(h.toasts.size()), 1);
+    const QString message = h.toasts[0].text;
+    const QString target = QString::fromStdWString(W(Schemes(game) / preset.file));
+    QVERIFY2(
+        message.startsWith(QStringLiteral("写入失败（错误码 ")) && message.endsWith(QStringLiteral("）：") + target),
+        qPrintable(message));
+    QCOMPARE(h.toasts[0].tone, 3);
+    QCOMPARE(int(log.lines().size()), 1);
+    QCOMPARE(log.lines()[0].level, 0);
+    QCOMPARE(QString::fromStdString(log.lines()[0].text),
+             QStringLiteral("安装官方按键预设：iru-vr-x56-hotas.binds → ") + message);
+    const Row row = FindRow(h.page.get(), 2);
+    QCOMPARE(row.status->text(), QStringLiteral("未安装"));
+    QCOMPARE(row.install->text(), QStringLiteral("安装"));
+    QCOMPARE(CountBadge(h.page.get())->text(), QStringLiteral("0 / 5 已安装"));
+  }
+
+  // A folder was chosen before; then the user cancels, picks a folder without the game, or picks another game.
+  void pickFolder_data() {
+    QTest::addColumn<QString>("answer");  // "cancel", "invalid" or "valid"
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<int>("tone");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("logPrefix");
+    QTest::newRow("cancel") << "cancel" << QString() << -1 << -1 << QString();
+    QTest::newRow("invalid") << "invalid"
+                             << "该目录下没有 Products\\elite-dangerous-odyssey-64，请选择游戏根目录" << 3 << 1
+                             << "手动指定目录无效：";
+    QTest::newRow("valid") << "valid"
+                           << "已指定游戏目录" << 1 << 0 << "手动指定游戏目录：";
+  }
+
+  void pickFolder() {
+    QFETCH(QString, answer);
+    QFETCH(QString, toast);
+    QFETCH(int, tone);
+    QFETCH(int, level);
+    QFETCH(QString, logPrefix);
+
+    const fs::path before = MakeGame();
+    iruvr::AppSettings saved;
+    saved.gameDirOverride = iruvr::Utf8(W(before));
+    iruvr::SaveSettings(saved);
+    const std::string savedBytes = SettingsBytes();
+    Harness h;
+    QCOMPARE(QString::fromStdWString(h.app.gameSource), QStringLiteral("手动指定"));
+
+    if (answer == QLatin1String("invalid")) h.answer = ChooserAnswer(MakeDir(SandboxDir() / fs::path(u8"不是游戏")));
+    if (answer == QLatin1String("valid")) h.answer = ChooserAnswer(MakeGame());
+    LogWatch log;
+    ButtonWithText(h.page.get(), QStringLiteral("选择目录…"))->click();
+
+    QCOMPARE(int(h.calls.size()), 1);
+    QCOMPARE(h.calls[0].parent, h.page.get());
+    QCOMPARE(h.calls[0].caption, QStringLiteral("选择精英危险根目录"));
+    QCOMPARE(h.calls[0].startDir, QString::fromStdWString(W(before)));
+
+    if (toast.isEmpty()) {
+      QVERIFY(h.toasts.empty());
+      QVERIFY(log.lines().empty());
+    } else {
+      QCOMPARE(int(h.toasts.size()), 1);
+      QCOMPARE(h.toasts[0].text, toast);
+      QCOMPARE(h.toasts[0].tone, tone);
+      QCOMPARE(int(log.lines().size()), 1);
+      QCOMPARE(log.lines()[0].level, level);
+      QCOMPARE(QString::fromStdString(log.lines()[0].text), logPrefix + h.answer);
+    }
+
+    const GameCard card = FindGameCard(h.page.get());
+    if (answer == QLatin1String("valid")) {
+      // Stored as the chooser spelled it; shown as the locator normalised it.
+      QCOMPARE(QString::fromStdString(h.app.settings.gameDirOverride), h.answer);
+      iruvr::AppSettings expected = saved;
+      expected.gameDirOverride = h.answer.toStdString();
+      QCOMPARE(QByteArray::fromStdString(SettingsBytes()),
+               QByteArray::fromStdString(iruvr::SerializeSettings(expected)));
+      QCOMPARE(card.path->text(), QDir::toNativeSeparators(h.answer));
+    } else {
+      QCOMPARE(QString::fromStdString(h.app.settings.gameDirOverride), QString::fromStdString(saved.gameDirOverride));
+      QCOMPARE(QByteArray::fromStdString(SettingsBytes()), QByteArray::fromStdString(savedBytes));
+      QCOMPARE(card.path->text(), QString::fromStdWString(W(before)));
+    }
+    QCOMPARE(card.source->text(), QStringLiteral("手动指定"));
+  }
+
+  void reDetectKeepsManualChoice() {
+    Harness h;
+    LogWatch log;
+    ButtonWithText(h.page.get(), QStringLiteral("重新检测"))->click();
+    QCOMPARE(h.toasts.back().text, QStringLiteral("仍未找到精英危险目录，请点「选择目录…」手动指定"));
+    QCOMPARE(h.toasts.back().tone, 2);
+    QCOMPARE(log.lines().back().level, 1);
+    QCOMPARE(QString::fromStdString(log.lines().back().text), QStringLiteral("重新检测游戏目录：未找到"));
+
+    const fs::path chosen = MakeGame();
+    h.answer = ChooserAnswer(chosen);
+    h.page->onPickDir();
+    QCOMPARE(h.calls.back().startDir, QString());
+    const fs::path other = MakeGame();
+    SetGameEnv(other);
+
+    h.page->onDetect();
+    QCOMPARE(QString::fromStdWString(h.app.gameDir), QString::fromStdWString(W(chosen)));
+    QCOMPARE(h.toasts.back().text, QStringLiteral("已定位游戏目录：手动指定"));
+    QCOMPARE(h.toasts.back().tone, 1);
+    QCOMPARE(log.lines().back().level, 0);
+    QCOMPARE(QString::fromStdString(log.lines().back().text),
+             QString::fromStdString("重新检测游戏目录：" + Utf8Of(chosen) + "（手动指定）"));
+
+    // Once the chosen folder no longer holds the game, the search goes on to the next source.
+    fs::remove_all(chosen / "Products");
+    h.page->onDetect();
+    QCOMPARE(FindGameCard(h.page.get()).path->text(), QString::fromStdWString(W(other)));
+    QCOMPARE(h.toasts.back().text, QStringLiteral("已定位游戏目录：环境变量"));
+    QCOMPARE(QString::fromStdString(h.app.settings.gameDirOverride), h.answer);
+  }
+
+  void firstSyncSelectsFirstTabOnce() {
+    SetGameEnv(MakeGame());
+    Harness h(false);
+    QVERIFY(CheckedTabs(h.page.get()).isEmpty());
+    QVERIFY(Preview(h.page.get())->pixmap().isNull());
+    ButtonWithText(h.page.get(), QStringLiteral("查看大图"))->click();
+    QVERIFY(h.page->findChildren<QDialog*>().isEmpty());
+
+    h.page->syncGameState();
+    QCOMPARE(CheckedTabs(h.page.get()), QList<int>{0});
+    const auto& preset = BindsPresets()[0];
+    QCOMPARE(Preview(h.page.get())->pixmap().size(), ScaledInto(KeymapFile(preset.keymap), QSize(404, 454)));
+    QVERIFY(LabelWithText(h.page.get(), iruvr::ui::U8(preset.name) + QStringLiteral(" 键位图")));
+    QVERIFY(LabelWithText(h.page.get(), iruvr::ui::U8(preset.device) + QStringLiteral("  ·  预设名 ") +
+                                            iruvr::ui::U8(preset.presetName)));
+
+    // Clicking the selected tab keeps it on; later syncs, even after a state change, leave the choice alone.
+    Tabs(h.page.get())[2]->click();
+    Tabs(h.page.get())[2]->click();
+    QCOMPARE(CheckedTabs(h.page.get()), QList<int>{2});
+    InstallByHand(iruvr::os::FsPath(h.app.gameDir), 0);
+    h.page->onDetect();
+    h.page->syncGameState();
+    QCOMPARE(CheckedTabs(h.page.get()), QList<int>{2});
+  }
+
+  void zoomShowsOriginalSize() {
+    Harness h;
+    ButtonWithText(h.page.get(), QStringLiteral("查看大图"))->click();
+    const auto dialogs = h.page->findChildren<QDialog*>();
+    QCOMPARE(dialogs.size(), 1);
+    QPointer<QDialog> dialog = dialogs[0];
+    QVERIFY(dialog->isModal());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("IRU 官方键位图 · 键鼠"));
+    QCOMPARE(dialog->size(), QSize(1040, 880));
+    QCOMPARE(dialog->styleSheet(),
+             QStringLiteral("QDialog { background-color: #0A1120; }QLabel { color: #E9EFF9; }QScrollArea { "
+                            "background-color: #0A1120; border: none; }QScrollBar:vertical { background: "
+                            "transparent; width: 10px; margin: 2px; }QScrollBar::handle:vertical { background: "
+                            "#1C2942; border-radius: 4px; min-height: 32px; }QScrollBar::add-line:vertical, "
+                            "QScrollBar::sub-line:vertical { height: 0px; }"));
+    auto* scroll = dialog->findChild<QScrollArea*>();
+    QVERIFY(scroll && !scroll->widgetResizable());
+    QCOMPARE(scroll->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    auto* image = qobject_cast<QLabel*>(scroll->widget());
+    QVERIFY(image);
+    const QSize original = QImage(KeymapFile(BindsPresets()[0].keymap)).size();
+    QCOMPARE(image->pixmap().size(), original);
+    QCOMPARE(image->size(), original);
+
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog.isNull());
+  }
+
+  void rowsAndTabsFollowTheManifest() {
+    if (Layout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
+    Harness h;
+    QList<QString> names;
+    for (QPushButton* tab : Tabs(h.page.get())) names.push_back(tab->text());
+    QCOMPARE(names, (QList<QString>{QStringLiteral("甲"), QStringLiteral("丙"), QStringLiteral("丁")}));
+    QVERIFY(!FindRow(h.page.get(), 1).keymap);
+
+    QCOMPARE(FindRow(h.page.get(), 0).tag->text(), QStringLiteral("通用"));
+    QCOMPARE(Prop(FindRow(h.page.get(), 0).tag, "tone"), QStringLiteral("tag"));
+    QVERIFY(!FindRow(h.page.get(), 1).tag);
+    QCOMPARE(Prop(FindRow(h.page.get(), 2).tag, "tone"), QStringLiteral("warn"));
+    QVERIFY(LabelWithText(h.page.get(), QStringLiteral("  ·  丁的说明")));
+
+    FindRow(h.page.get(), 2).keymap->click();
+    QCOMPARE(CheckedTabs(h.page.get()), QList<int>{1});
+    QCOMPARE(h.page->focusWidget(), Preview(h.page.get()));
+    // A small image is enlarged to the box as well.
+    QCOMPARE(Preview(h.page.get())->pixmap().size(), QSize(378, 454));
+  }
+
+  void missingKeymapThenPutInPlace() {
+    if (Layout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
+    Harness h;
+    QLabel* preview = Preview(h.page.get());
+    QCOMPARE(preview->pixmap().size(), QSize(404, 202));
+
+    Tabs(h.page.get())[2]->click();
+    QVERIFY(preview->pixmap().isNull());
+    QCOMPARE(preview->text(), QStringLiteral("键位图缺失：resources/keymaps/later.png"));
+    // Legible on the dark frame, whose own lightness stays below 30.
+    QVERIFY(MaxLightness(preview->grab().toImage()) > 110);
+    QVERIFY(LabelWithText(h.page.get(), QStringLiteral("丁 键位图")));
+    h.page->openZoom();
+    QVERIFY(h.page->findChildren<QDialog*>().isEmpty());
+
+    WriteImage(iruvr::os::FsPath(iruvr::KeymapDir()) / "later.png", 808, 454);
+    Tabs(h.page.get())[0]->click();
+    Tabs(h.page.get())[2]->click();
+    QVERIFY(preview->text().isEmpty());
+    QCOMPARE(preview->pixmap().size(), QSize(404, 227));
+    h.page->openZoom();
+    QCOMPARE(h.page->findChildren<QDialog*>().size(), 1);
+    QCOMPARE(h.page->findChild<QDialog*>()->windowTitle(), QStringLiteral("IRU 官方键位图 · 丁"));
+  }
+};
+
+IRUVR_UI_TEST_MAIN(BindingsPageTest)
+#include "bindings_page_test.moc"

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// The main window: where it opens, the toast, which page is refreshed, the chips, what closing saves, and the
+// dark title bar asked for once.
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "platform/os.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "sandbox.h"
+#include "ui/main_window.h"
+#include "ui/window_geometry.h"
+#include "ui_test_main.h"
+
+Q_DECLARE_METATYPE(iruvr::AppSettings)
+
+namespace iruvr::ui {
+namespace {
+
+AppSettings Stored(int x, int y, int w, int h) {
+  AppSettings s;
+  s.winX = x;
+  s.winY = y;
+  s.winW = w;
+  s.winH = h;
+  return s;
+}
+
+std::filesystem::path SettingsFile() { return os::FsPath(SettingsFilePath()); }
+
+QList<QLabel*> Chips(const MainWindow& window) {
+  QList<QLabel*> chips;
+  for (QLabel* label : window.findChildren<QLabel*>())
+    if (label->objectName() == QLatin1String("chip")) chips.append(label);
+  return chips;  // in creation order: game, vJoy, VR
+}
+
+// A label of `page` whose role is `role`, holding `text`.
+bool Shows(const QWidget* page, const char* role, const QString& text) {
+  for (const QLabel* label : page->findChildren<QLabel*>())
+    if (label->property("role").toString() == QLatin1String(role) && label->text() == text) return true;
+  return false;
+}
+
+QWidget* Page(const MainWindow& window, int index) {
+  return qobject_cast<QScrollArea*>(window.stack()->widget(index))->widget();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    std::error_code ec;
+    std::filesystem::remove(SettingsFile(), ec);
+  }
+
+  void opensWithinTheWorkArea_data() {
+    QTest::addColumn<AppSettings>("stored");
+    QTest::addColumn<QRect>("expected");
+    const QRect work(0, 0, 1920, 1040);
+    QTest::newRow("first run is centred") << Stored(-1, -1, 1400, 880) << QRect(260, 80, 1400, 880);
+    QTest::newRow("too small is raised to the minimum") << Stored(-1, -1, 1024, 680) << QRect(420, 170, 1080, 700);
+    QTest::newRow("too large is cut to the work area") << Stored(-1, -1, 2600, 1500) << work;
+    QTest::newRow("a saved place on screen is kept") << Stored(100, 50, 1200, 800) << QRect(100, 50, 1200, 800);
+    QTest::newRow("a place off every screen is centred") << Stored(3000, 50, 1200, 800) << QRect(360, 120, 1200, 800);
+    QTest::newRow("straddling two screens is centred") << Stored(1500, 50, 1200, 800) << QRect(360, 120, 1200, 800);
+    QTest::newRow("whole on the second screen is kept") << Stored(2000, 100, 1200, 800) << QRect(2000, 100, 1200, 800);
+  }
+  void opensWithinTheWorkArea() {
+    QFETCH(AppSettings, stored);
+    QFETCH(QRect, expected);
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1920, 1040)};
+    QCOMPARE(InitialWindowGeometry(stored, QRect(0, 0, 1920, 1040), screens), expected);
+  }
+
+  void toastTonesAreClampedAndTheLastOneCounts() {
+    MainWindow window;
+    window.show();
+    QLabel* toast = window.toastLabel();
+    window.showToast(QStringLiteral("第一条"), 7);
+    QCOMPARE(toast->property("tone").toString(), QStringLiteral("error"));
+    QVERIFY(toast->isVisible());
+    QTest::qWait(300);
+    window.showToast(QStringLiteral("第二条"), -2);
+    QCOMPARE(toast->property("tone").toString(), QStringLiteral("info"));
+    QCOMPARE(toast->text(), QStringLiteral("第二条"));
+    // The countdown restarted with the second message.
+    QTimer* timer = nullptr;
+    for (QTimer* t : window.findChildren<QTimer*>())
+      if (t->isSingleShot()) timer = t;
+    QVERIFY(timer && timer->isActive());
+    QVERIFY(timer->remainingTime() > 2600);
+    // 24 px from the right and 22 px from the bottom of the content area.
+    const QWidget* root = window.centralWidget();
+    QCOMPARE(toast->x() + toast->width(), root->width() - 24);
+    QCOMPARE(toast->y() + toast->height(), root->height() - 22);
+    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 4000);
+  }
+
+  void onlyTheVisiblePageIsRefreshed() {
+    MainWindow window;
+    window.show();
+    window.setPage(0);
+    App& app = window.app();
+    app.snapshot.gameRunning = true;
+    app.snapshot.gamePid = 4242;
+    app.snapshot.iruHomeExists = true;
+    app.snapshot.iruHome = test::W(test::SandboxDir() / "IRU");
+    const QString running = QStringLiteral("运行中");
+
+    window.setPage(5);  // help: refreshed the moment it shows
+    QWidget* help = Page(window, 5);
+    QVERIFY(Shows(help, "value", QString::fromStdWString(app.snapshot.iruHome)));
+    QVERIFY(!Shows(Page(window, 0), "statusTitle", running));  // the hidden overview keeps its old state
+    window.setPage(0);
+    QVERIFY(Shows(Page(window, 0), "statusTitle", running));
+  }
+
+  void chipsFollowTheSnapshot_data() {
+    QTest::addColumn<int>("vjoyLevel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tone");
+    QTest::newRow("not probed yet") << 0 << QStringLiteral("vJoy 未检测") << QStringLiteral("idle");
+    QTest::newRow("ready") << 1 << QStringLiteral("vJoy 就绪") << QStringLiteral("ok");
+    QTest::newRow("unavailable") << 3 << QStringLiteral("vJoy 待处理") << QStringLiteral("warn");
+  }
+  void chipsFollowTheSnapshot() {
+    QFETCH(int, vjoyLevel);
+    QFETCH(QString, text);
+    QFETCH(QString, tone);
+    MainWindow window;
+    window.app().snapshot.vjoy.level = vjoyLevel;
+    window.app().snapshot.steamVrRunning = true;
+    window.refreshChrome();
+    const QList<QLabel*> chips = Chips(window);
+    QCOMPARE(chips.size(), 3);
+    QCOMPARE(chips[1]->text(), text);
+    QCOMPARE(chips[1]->property("tone").toString(), tone);
+    QCOMPARE(chips[2]->text(), QStringLiteral("SteamVR 在线"));
+    QCOMPARE(chips[2]->property("tone").toString(), QStringLiteral("info"));
+  }
+
+  void closingMaximisedSavesTheNormalGeometry() {
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect normal = window.geometry();
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    window.close();
+    const AppSettings saved = LoadSettings();
+    QVERIFY(saved.maximized);
+    QCOMPARE(QRect(saved.winX, saved.winY, saved.winW, saved.winH), normal);
+  }
+
+  void aScreenshotRunSavesNothing() {
+    {
+      MainWindow window;
+      window.skipSaveOnClose = true;
+      window.show();
+      window.setPage(3);
+      window.close();
+    }
+    QVERIFY(!std::filesystem::exists(SettingsFile()));
+  }
+
+  void theDarkTitleBarIsAskedForOnce() {
+    MainWindow window;
+    std::vector<std::uintptr_t> calls;
+    window.setDarkTitleBarCall([&calls](std::uintptr_t handle) { calls.push_back(handle); });
+    window.show();
+    window.hide();
+    window.show();
+    QCOMPARE(calls.size(), std::size_t{1});
+    QCOMPARE(calls[0], static_cast<std::uintptr_t>(window.winId()));
+  }
+};
+
+}  // namespace iruvr::ui
+
+IRUVR_UI_TEST_MAIN(iruvr::ui::MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/event_log.h"
+#include "detect/probes.h"
+#include "ui/art.h"
+#include "ui/kit.h"
+#include "ui/overview_page.h"
+#include "ui_test_main.h"
+
+Q_DECLARE_METATYPE(iruvr::ProbeSnapshot)
+
+namespace {
+
+using iruvr::ProbeSnapshot;
+using iruvr::ui::Dot;
+using iruvr::ui::OverviewPage;
+
+QLabel* FindLabel(const QWidget* root, const QString& text) {
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->text() == text) return label;
+  }
+  return nullptr;
+}
+
+QString Role(const QWidget* widget) {
+  return widget->property("role").toString();
+}
+
+// The card that holds the label with this text (a tile title, a step number, a card heading).
+QWidget* CardOf(const QWidget* page, const QString& text) {
+  QLabel* label = FindLabel(page, text);
+  return label ? label->parentWidget() : nullptr;
+}
+
+struct TileView {
+  Dot* dot = nullptr;
+  QLabel* status = nullptr;
+  QLabel* detail = nullptr;
+};
+
+TileView Tile(const QWidget* page, const QString& title) {
+  TileView tile;
+  QWidget* card = CardOf(page, title);
+  if (!card) return tile;
+  for (QWidget* child : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* dot = dynamic_cast<Dot*>(child)) tile.dot = dot;
+    auto* label = qobject_cast<QLabel*>(child);
+    if (label && Role(label) == QLatin1String("statusTitle")) tile.status = label;
+    if (label && Role(label) == QLatin1String("muted")) tile.detail = label;
+  }
+  return tile;
+}
+
+// Dots keep their colour to themselves: read it back from the painting.
+QColor DotColour(Dot* dot) {
+  const QImage image = dot->grab().toImage();
+  return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QLabel* StepBadge(const QWidget* page, const QString& number) {
+  QWidget* card = CardOf(page, number);
+  if (!card) return nullptr;
+  for (QLabel* label : card->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->objectName() == QLatin1String("badge")) return label;
+  }
+  return nullptr;
+}
+
+struct LogRow {
+  QLabel* time = nullptr;
+  QLabel* message = nullptr;
+};
+
+// The rows as the log card's layout holds them now; rows being deleted are no longer in it.
+std::vector<LogRow> LogRows(const QWidget* page) {
+  std::vector<LogRow> rows;
+  QWidget* card = CardOf(page, QStringLiteral("最近动态"));
+  if (!card) return rows;
+  for (QWidget* child : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->layout()) continue;
+    QLayout* list = child->layout();
+    for (int i = 0; i < list->count(); ++i) {
+      QLayout* row = list->itemAt(i)->layout();
+      if (!row || row->count() != 2) return {};
+      rows.push_back(
+          {qobject_cast<QLabel*>(row->itemAt(0)->widget()), qobject_cast<QLabel*>(row->itemAt(1)->widget())});
+    }
+  }
+  return rows;
+}
+
+ProbeSnapshot VJoy(int level, const wchar_t* summary, const wchar_t* detail) {
+  ProbeSnapshot s;
+  s.vjoy.level = level;
+  s.vjoy.summary = summary;
+  s.vjoy.detail = detail;
+  return s;
+}
+
+const QColor kOk(0x3D, 0xDC, 0x97);
+const QColor kWarn(0xFF, 0xC8, 0x57);
+const QColor kError(0xFF, 0x6B, 0x6B);
+const QColor kInfo(0x5A, 0xA9, 0xFF);
+const QColor kIdle(0x6E, 0x80, 0x9C);
+
+}  // namespace
+
+class OverviewPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    page_ = std::make_unique<OverviewPage>([this](const QString& text, int tone) { toasts_.emplace_back(text, tone); });
+    page_->resize(1300, 900);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+  }
+
+  void cleanupTestCase() { page_.reset(); }
+
+  // One page for every row, so each row also checks the change from the previous state.
+  void tiles_data() {
+    QTest::addColumn<ProbeSnapshot>("snapshot");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QColor>("dot");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("detail");
+
+    ProbeSnapshot running;
+    running.gameRunning = true;
+    running.gamePid = 4242;
+    ProbeSnapshot highPid = running;
+    highPid.gamePid = 4294967295u;
+    ProbeSnapshot vr;
+    vr.steamVrRunning = true;
+    ProbeSnapshot home;
+    home.iruHomeExists = true;
+    const QString game = QStringLiteral("游戏进程");
+    const QString vJoy = QStringLiteral("虚拟摇杆 · vJoy");
+    const QString probing = QStringLiteral("检测中…");
+    const QString probingDetail = QStringLiteral("正在探测 vJoy 设备");
+
+    QTest::newRow("game running") << running << game << kOk << QStringLiteral("运行中")
+                                  << QStringLiteral("EliteDangerous · PID 4242");
+    QTest::newRow("game not running") << ProbeSnapshot{} << game << kIdle << QStringLiteral("未运行")
+                                      << QStringLiteral("等待 EliteDangerous64.exe 启动");
+    QTest::newRow("game pid beyond int range")
+        << highPid << game << kOk << QStringLiteral("运行中") << QStringLiteral("EliteDangerous · PID 4294967295");
+    QTest::newRow("vjoy ready") << VJoy(1, L"vJoy 就绪", L"设备 1、2 可用") << vJoy << kOk
+                                << QStringLiteral("vJoy 就绪") << QStringLiteral("设备 1、2 可用");
+    QTest::newRow("vjoy not probed") << VJoy(0, L"", L"") << vJoy << kIdle << probing << probingDetail;
+    QTest::newRow("vjoy needs attention")
+        << VJoy(2, L"设备 2 被占用", L"") << vJoy << kWarn << QStringLiteral("设备 2 被占用") << probingDetail;
+    QTest::newRow("vjoy unavailable") << VJoy(3, L"vJoy 驱动未启用", L"") << vJoy << kError
+                                      << QStringLiteral("vJoy 驱动未启用") << probingDetail;
+    QTest::newRow("vjoy level 7") << VJoy(7, L"", L"未知状态") << vJoy << kError << probing
+                                  << QStringLiteral("未知状态");
+    QTest::newRow("vjoy level -1") << VJoy(-1, L"", L"") << vJoy << kIdle << probing << probingDetail;
+    QTest::newRow("steamvr online") << vr << QStringLiteral("VR 叠加层") << kInfo << QStringLiteral("SteamVR 在线")
+                                    << QStringLiteral("叠加层会话将在 M2 接入");
+    QTest::newRow("steamvr offline") << ProbeSnapshot{} << QStringLiteral("VR 叠加层") << kIdle
+                                     << QStringLiteral("未连接") << QStringLiteral("未检测到 vrserver.exe");
+    QTest::newRow("iru home found") << home << QStringLiteral("IRU 语音") << kOk << QStringLiteral("数据目录就绪")
+                                    << QStringLiteral("IRU 3.0.3 数据已定位，服务待接入");
+    QTest::newRow("iru home missing") << ProbeSnapshot{} << QStringLiteral("IRU 语音") << kWarn
+                                      << QStringLiteral("未找到数据")
+                                      << QStringLiteral("请放到程序目录 IRU 或设置 IRU_VR_IRU_HOME");
+  }
+
+  void tiles() {
+    QFETCH(ProbeSnapshot, snapshot);
+    QFETCH(QString, tile);
+    QFETCH(QColor, dot);
+    QFETCH(QString, status);
+    QFETCH(QString, detail);
+
+    page_->refresh(snapshot);
+    const TileView view = Tile(page_.get(), tile);
+    QVERIFY(view.dot && view.status && view.detail);
+    QCOMPARE(view.status->text(), status);
+    QCOMPARE(view.detail->text(), detail);
+    const QColor painted = DotColour(view.dot);
+    QCOMPARE(painted.name(), dot.name());
+    QCOMPARE(painted.alpha(), 255);
+  }
+
+  void stepBadges_data() {
+    QTest::addColumn<int>("vjoyLevel");
+    QTest::addColumn<bool>("steamVr");
+    QTest::addColumn<bool>("gameRunning");
+    QTest::addColumn<int>("installed");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("gameFound");
+    QTest::addColumn<QString>("stepOne");
+    QTest::addColumn<QString>("stepOneTone");
+    QTest::addColumn<QString>("stepTwo");
+    QTest::addColumn<QString>("stepTwoTone");
+
+    QTest::newRow("ready, all installed") << 1 << true << false << 5 << 5 << true << QStringLiteral("已就绪") << "ok"
+                                          << QStringLiteral("已安装 5/5") << "ok";
+    QTest::newRow("vjoy ready without steamvr, some installed")
+        << 1 << false << true << 2 << 5 << true << QStringLiteral("待处理") << "warn" << QStringLiteral("已装 2/5")
+        << "info";
+    QTest::newRow("steamvr with vjoy needing attention, none installed")
+        << 2 << true << true << 0 << 5 << true << QStringLiteral("待处理") << "warn" << QStringLiteral("可安装")
+        << "warn";
+    QTest::newRow("no game folder") << 0 << false << false << 0 << 5 << false << QStringLiteral("待处理") << "warn"
+                                    << QStringLiteral("待定位目录") << "warn";
+    QTest::newRow("empty manifest is not all installed")
+        << 1 << true << false << 0 << 0 << true << QStringLiteral("已就绪") << "ok" << QStringLiteral("可安装")
+        << "warn";
+  }
+
+  void stepBadges() {
+    QFETCH(int, vjoyLevel);
+    QFETCH(bool, steamVr);
+    QFETCH(bool, gameRunning);
+    QFETCH(int, installed);
+    QFETCH(int, total);
+    QFETCH(bool, gameFound);
+    QFETCH(QString, stepOne);
+    QFETCH(QString, stepOneTone);
+    QFETCH(QString, stepTwo);
+    QFETCH(QString, stepTwoTone);
+
+    ProbeSnapshot snapshot;
+    snapshot.vjoy.level = vjoyLevel;
+    snapshot.steamVrRunning = steamVr;
+    snapshot.gameRunning = gameRunning;
+    snapshot.bindsInstalled = installed;
+    snapshot.bindsTotal = total;
+    snapshot.gameFound = gameFound;
+    page_->refresh(snapshot);
+
+    QLabel* one = StepBadge(page_.get(), QStringLiteral("STEP 01"));
+    QLabel* two = StepBadge(page_.get(), QStringLiteral("STEP 02"));
+    QVERIFY(one && two);
+    QCOMPARE(one->text(), stepOne);
+    QCOMPARE(one->property("tone").toString(), stepOneTone);
+    QCOMPARE(two->text(), stepTwo);
+    QCOMPARE(two->property("tone").toString(), stepTwoTone);
+  }
+
+  void logShowsTheFiveNewestAndRebuildsOnlyOnChange() {
+    for (int i = 1; i <= 7; ++i) iruvr::LogInfo("概览事件 " + std::to_string(i));
+    page_->refresh(ProbeSnapshot{});
+    std::vector<LogRow> rows = LogRows(page_.get());
+    QCOMPARE(rows.size(), std::size_t{5});
+    const std::vector<iruvr::LogLine> recent = iruvr::LogRecent(5);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      QVERIFY(rows[i].time && rows[i].message);
+      QCOMPARE(rows[i].time->text(), iruvr::ui::U8(recent[i].time));
+      QCOMPARE(rows[i].message->text(), QStringLiteral("概览事件 %1").arg(i + 3));
+      QCOMPARE(Role(rows[i].message), QStringLiteral("logInfo"));
+    }
+
+    // Nothing new: the very same widgets stay, none is scheduled for deletion.
+    std::vector<QPointer<QLabel>> kept;
+    for (const LogRow& row : rows) kept.emplace_back(row.message);
+    page_->refresh(ProbeSnapshot{});
+    const std::vector<LogRow> again = LogRows(page_.get());
+    QCOMPARE(again.size(), rows.size());
+    for (std::size_t i = 0; i < again.size(); ++i) QCOMPARE(again[i].message, kept[i].data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QLabel>& label : kept) QVERIFY(!label.isNull());
+
+    iruvr::LogWarn("概览警告");
+    iruvr::LogError("概览错误");
+    page_->refresh(ProbeSnapshot{});
+    rows = LogRows(page_.get());
+    QCOMPARE(rows.size(), std::size_t{5});
+    QCOMPARE(rows.front().message->text(), QStringLiteral("概览事件 5"));
+    QCOMPARE(rows[3].message->text(), QStringLiteral("概览警告"));
+    QCOMPARE(Role(rows[3].message), QStringLiteral("logWarn"));
+    QCOMPARE(rows[4].message->text(), QStringLiteral("概览错误"));
+    QCOMPARE(Role(rows[4].message), QStringLiteral("logError"));
+    for (const QPointer<QLabel>& label : kept) QVERIFY(label->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QLabel>& label : kept) QVERIFY(label.isNull());
+  }
+
+  // Levels the logging calls cannot produce.
+  void logRoleOfOtherLevels_data() {
+    QTest::addColumn<int>("level");
+    QTest::newRow("level 7") << 7;
+    QTest::newRow("negative level") << -1;
+  }
+
+  void logRoleOfOtherLevels() {
+    QFETCH(int, level);
+    QCOMPARE(QString::fromLatin1(iruvr::ui::LogRole(level)), QStringLiteral("logInfo"));
+  }
+
+  void longLogMessageIsCutNotWidening() {
+    page_->refresh(ProbeSnapshot{});
+    QCoreApplication::processEvents();
+    const int hint = page_->sizeHint().width();
+    const int minimum = page_->minimumSizeHint().width();
+
+    const QString text = QStringLiteral("超长的日志消息，").repeated(300);
+    iruvr::LogInfo(text.toStdString());
+    page_->refresh(ProbeSnapshot{});
+    QCoreApplication::processEvents();
+
+    const std::vector<LogRow> rows = LogRows(page_.get());
+    QVERIFY(!rows.empty());
+    QLabel* message = rows.back().message;
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), text);
+    QCOMPARE(message->toolTip(), text);
+    QVERIFY(message->width() < page_->width());
+    QCOMPARE(page_->sizeHint().width(), hint);
+    QCOMPARE(page_->minimumSizeHint().width(), minimum);
+  }
+
+  void heroButtonsToast_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("launch") << QStringLiteral("启动座舱")
+                            << QStringLiteral("启动流程将在 M2 接入：预检 → 绑定 → 叠加层");
+    QTest::newRow("voice") << QStringLiteral("连接 IRU 语音") << QStringLiteral("IRU 本地服务将在 M2 通过命名管道接入");
+  }
+
+  void heroButtonsToast() {
+    QFETCH(QString, button);
+    QFETCH(QString, toast);
+    QPushButton* target = nullptr;
+    for (QPushButton* b : page_->findChildren<QPushButton*>()) {
+      if (b->text() == button) target = b;
+    }
+    QVERIFY(target);
+    toasts_.clear();
+    QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(toasts_.size(), std::size_t{1});
+    QCOMPARE(toasts_.front().first, toast);
+    QCOMPARE(toasts_.front().second, 0);
+  }
+
+  void heroButtonsWithoutToastDoNothing() {
+    OverviewPage page({});
+    const QList<QPushButton*> buttons = page.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), qsizetype{2});
+    for (QPushButton* b : buttons) b->click();  // an empty callback must not be called
+  }
+
+ private:
+  std::unique_ptr<OverviewPage> page_;
+  std::vector<std::pair<QString, int>> toasts_;
+};
+
+IRUVR_UI_TEST_MAIN(OverviewPageTest)
+#include "overview_page_test.moc"

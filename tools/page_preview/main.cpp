@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// Renders every page on its own, at the content size of the default window, for a few environment states, so
+// the pages can be looked at without the window or a real game:
+//   iruvr_page_preview OUT_DIR
+// Runs in a throwaway home (its own log and settings) and writes OUT_DIR/<page>-<state>.png.
+#include <QApplication>
+#include <QDir>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/app.h"
+#include "core/event_log.h"
+#include "core/startup.h"
+#include "platform/os.h"
+#include "ui/bindings_page.h"
+#include "ui/feature_page.h"
+#include "ui/help_page.h"
+#include "ui/main_window.h"
+#include "ui/overview_page.h"
+
+namespace {
+
+using iruvr::ProbeSnapshot;
+
+struct State {
+  const char* name;
+  ProbeSnapshot snapshot;
+};
+
+std::vector<State> States(const std::wstring& iruHome) {
+  ProbeSnapshot nothing;
+  ProbeSnapshot ready;
+  ready.gameRunning = true;
+  ready.gamePid = 4242;
+  ready.steamVrRunning = true;
+  ready.iruHomeExists = true;
+  ready.iruHome = iruHome;
+  ready.vjoy.level = 1;
+  ready.vjoy.summary = L"vJoy 就绪（v2.1.9）";
+  ready.vjoy.detail = L"设备 1、2 空闲可用";
+  ready.gameFound = true;
+  ready.bindsInstalled = 2;
+  ready.bindsTotal = 5;
+  ProbeSnapshot attention = ready;
+  attention.vjoy.level = 2;
+  attention.vjoy.summary = L"vJoy 设备被占用";
+  attention.vjoy.detail = L"设备 1 正被其他程序使用";
+  ProbeSnapshot allPresets = ready;
+  allPresets.bindsInstalled = 5;
+  return {{"nothing", nothing}, {"ready", ready}, {"vjoy-attention", attention}, {"five-of-five", allPresets}};
+}
+
+// A page inside the window's background, as the window shows it.
+void Render(QWidget* page, const std::function<void(const ProbeSnapshot&)>& refresh, const State& state,
+            const QString& path) {
+  QWidget root;
+  root.setObjectName(QStringLiteral("root"));
+  auto* layout = new QVBoxLayout(&root);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(iruvr::ui::MainWindow::wrapScroll(page));
+  root.resize(1152, 804);
+  refresh(state.snapshot);
+  root.show();
+  QApplication::processEvents();
+  if (!root.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: iruvr_page_preview OUT_DIR\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  // Its own home: the preview writes a log and must never read a user's settings.
+  const QString home = out + QStringLiteral("/home");
+  for (const wchar_t* name : {L"HOME", L"XDG_STATE_HOME", L"XDG_CONFIG_HOME"})
+    iruvr::os::SetEnvVar(name, home.toStdWString());
+  iruvr::os::SetEnvVar(L"QT_QPA_PLATFORM", L"offscreen");
+
+  QApplication app(argc, argv);
+  iruvr::StartUp(app);
+  iruvr::LogInfo("检测到游戏进程启动（PID 4242）");
+  iruvr::LogWarn("vJoy 设备 1 正被其他程序使用");
+  iruvr::App controller;
+  controller.Init();
+  const std::wstring iruHome = home.toStdWString() + L"/IRU";
+  const auto nothing = [](const QString&, int) {};
+  for (const State& state : States(iruHome)) {
+    const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(state.name));
+    auto* overview = new iruvr::ui::OverviewPage(nothing);
+    Render(overview, [overview](const ProbeSnapshot& s) { overview->refresh(s); }, state, out + "/overview" + suffix);
+    auto* bindings = new iruvr::ui::BindingsPage(&controller, nothing);
+    Render(bindings, [bindings](const ProbeSnapshot& s) { bindings->refresh(s); }, state, out + "/bindings" + suffix);
+    auto* help = new iruvr::ui::HelpPage;
+    Render(help, [help](const ProbeSnapshot& s) { help->refresh(s); }, state, out + "/help" + suffix);
+    auto* voice = new iruvr::ui::FeaturePage(iruvr::ui::VoiceSpec(), iruvr::ui::VoiceFooter);
+    Render(voice, [voice](const ProbeSnapshot& s) { voice->refresh(s); }, state, out + "/voice" + suffix);
+  }
+  for (const auto& [name, feature] : {std::pair{"holo", &iruvr::ui::HoloSpec}, std::pair{"vr", &iruvr::ui::VrSpec}}) {
+    auto* page = new iruvr::ui::FeaturePage(feature(), {});
+    Render(page, [page](const ProbeSnapshot& s) { page->refresh(s); }, States(iruHome)[0],
+           out + "/" + QLatin1String(name) + ".png");
+  }
+  return 0;
+}
