@@ -7,11 +7,13 @@ bash scripts/setup.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux --target iru-vr
 
-box=$(mktemp -d)
+# A fixed place, so the game path the pictures show stays the same from run to run.
+box=/tmp/iru-vr-screenshots
+rm -rf "$box"
 trap 'rm -rf "$box"' EXIT
 export HOME="$box/home" XDG_CONFIG_HOME="$box/home/.config" XDG_STATE_HOME="$box/home/.local/state"
 export XDG_DATA_HOME="$box/home/.local/share" IRU_VR_IRU_HOME="$box/no-iru" QT_QPA_PLATFORM=offscreen
-export IRU_VR_GAME_DIR="$box/Elite Dangerous"
+export IRU_VR_GAME_DIR="$box/SteamLibrary/steamapps/common/Elite Dangerous"
 mkdir -p "$HOME" "$IRU_VR_GAME_DIR/Products/elite-dangerous-odyssey-64/ControlSchemes"
 ./build/linux/iru-vr --install-binds >/dev/null 2>&1
 

@@ -144,6 +144,8 @@ void MainWindow::buildUi() {
   titles->addWidget(pageTitle_);
   titles->addWidget(pageSubtitle_);
   top->addLayout(titles);
+  // The two lines as one block in the middle of the bar, not spread over its height.
+  top->setAlignment(titles, Qt::AlignVCenter);
   top->addStretch(1);
   chipGame_ = MakeChip(QString(), "idle");
   chipVJoy_ = MakeChip(QString(), "idle");
