@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -33,19 +32,28 @@ std::wstring HomeChild(const char* xdgVar, const char* homeSuffix) {
   return FromUtf8(std::string(home ? home : "") + homeSuffix);
 }
 
+// Up to `size` bytes of a small /proc file, read with one call: this runs for every process once a second.
+std::string ReadProcFile(int procDir, const std::string& path, std::size_t size) {
+  const int fd = ::openat(procDir, path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string bytes(size, '\0');
+  const ssize_t n = ::read(fd, bytes.data(), size);
+  ::close(fd);
+  bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return bytes;
+}
+
 // argv[0] of a Wine or Proton process is a Windows path: split at both separators.
-std::wstring ProcessName(const std::string& pidDir) {
-  std::ifstream cmd(pidDir + "/cmdline", std::ios::binary);
-  std::string argv0;
-  std::getline(cmd, argv0, '\0');
+std::wstring ProcessName(int procDir, const std::string& pid) {
+  std::string argv0 = ReadProcFile(procDir, pid + "/cmdline", 4096);
+  argv0.resize(std::min(argv0.size(), argv0.find('\0')));
   if (!argv0.empty()) {
     const auto cut = argv0.find_last_of("/\\");
     std::string last = cut == std::string::npos ? argv0 : argv0.substr(cut + 1);
     if (!last.empty()) return FromUtf8(last);
   }
-  std::ifstream comm(pidDir + "/comm", std::ios::binary);
-  std::string name;
-  std::getline(comm, name);
+  std::string name = ReadProcFile(procDir, pid + "/comm", 64);
+  name.resize(std::min(name.size(), name.find('\n')));
   return FromUtf8(name);
 }
 
@@ -303,7 +311,7 @@ bool ForEachProcess(const std::function<bool(std::uint32_t pid, const std::wstri
     char* end = nullptr;
     const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
     if (end == entry->d_name || *end != '\0') continue;
-    const std::wstring name = ProcessName(std::string("/proc/") + entry->d_name);
+    const std::wstring name = ProcessName(::dirfd(proc), entry->d_name);
     if (name.empty()) continue;  // gone between readdir and read
     if (!visit(static_cast<std::uint32_t>(pid), name)) break;
   }
