@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "detect/probes.h"
-#include "ui/feature_specs.h"
+#include "ui/feature_catalog.h"
 
 class QLabel;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/feature_specs.h"
+#include "ui/feature_catalog.h"
 
 #include <cstddef>
 
