@@ -49,6 +49,14 @@ BENCHMARK(BM_BindingsPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FeaturePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpPage)->Unit(benchmark::kMillisecond);
 
+// What the tick pays while the bindings page is visible and nothing changed.
+void BM_BindingsRefresh(benchmark::State& state) {
+  BindingsPage page(&Controller(), kNoToast);
+  page.refresh(Controller().snapshot);
+  for (auto _ : state) page.refresh(Controller().snapshot);
+}
+BENCHMARK(BM_BindingsRefresh)->Unit(benchmark::kMicrosecond);
+
 void BM_AllSixPages(benchmark::State& state) {
   for (auto _ : state) {
     const QWidget* pages[] = {new OverviewPage(kNoToast),    new FeaturePage(HoloSpec(), {}),

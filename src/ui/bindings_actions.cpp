@@ -15,16 +15,10 @@
 #include "ui/art.h"
 #include "ui/bindings_page.h"
 #include "ui/kit.h"
+#include "ui/palette.h"
 
 namespace iruvr::ui {
 namespace {
-
-constexpr QRgb kLocated = 0x3DDC97;
-constexpr QRgb kNotLocated = 0xFFC857;
-
-QString FromWide(const std::wstring& text) {
-  return QString::fromStdWString(text);
-}
 
 // Codes 0 and 1 wrote the preset, 2 found it current, 3 and above failed.
 int ToneOfInstall(int code) {
@@ -49,17 +43,12 @@ void BindingsPage::toast(const QString& text, int tone) const {
 void BindingsPage::syncGameState() {
   if (!app_) return;
   const bool located = !app_->gameDir.empty();
-  gameDot_->setColor(QColor(located ? kLocated : kNotLocated));
+  gameDot_->setColor(located ? palette::kOk : palette::kWarn);
   gameStatus_->setText(located ? QStringLiteral("已定位") : QStringLiteral("未定位"));
-  if (located) {
-    gamePath_->setText(FromWide(app_->gameDir));
-    gamePath_->setProperty("role", QStringLiteral("mono"));
-  } else {
-    gamePath_->setText(
-        QStringLiteral("未找到 Elite Dangerous：可点「选择目录…」手动指定游戏根目录（含 Products 文件夹）。"));
-    gamePath_->setProperty("role", QStringLiteral("valueWarn"));
-  }
-  Repolish(gamePath_);
+  gamePath_->setText(
+      located ? FromWide(app_->gameDir)
+              : QStringLiteral("未找到 Elite Dangerous：可点「选择目录…」手动指定游戏根目录（含 Products 文件夹）。"));
+  SetRole(gamePath_, located ? "mono" : "valueWarn");
   gameSource_->setText(located && !app_->gameSource.empty() ? FromWide(app_->gameSource) : QStringLiteral("自动检测"));
 
   const auto& presets = BindsPresets();

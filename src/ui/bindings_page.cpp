@@ -15,11 +15,10 @@
 #include "presets/manifest.h"
 #include "ui/art.h"
 #include "ui/kit.h"
+#include "ui/palette.h"
 
 namespace iruvr::ui {
 namespace {
-
-constexpr QRgb kIdleDot = 0x6E809C;
 
 // The dialog gets a sheet of its own: it is a top-level window outside the page's root background.
 constexpr const char* kZoomStyleSheet =
@@ -103,7 +102,7 @@ QWidget* BindingsPage::buildGameCard() {
   left->addWidget(MakeLabel(QStringLiteral("游戏安装目录"), "label"));
   auto* status = new QHBoxLayout;
   status->setSpacing(8);
-  gameDot_ = new Dot(QColor(kIdleDot), 9);
+  gameDot_ = new Dot(palette::kIdle, 9);
   gameStatus_ = MakeLabel(QStringLiteral("检测中…"), "itemTitle");
   gameSource_ = MakeBadge(QStringLiteral("自动检测"), "tag");
   status->addWidget(gameDot_, 0, Qt::AlignVCenter);
@@ -273,7 +272,7 @@ void BindingsPage::selectKeymap(int tab) {
   if (keymapCache_.size() < keymapTabs_.size()) keymapCache_.resize(keymapTabs_.size());
   QPixmap& image = keymapCache_[static_cast<std::size_t>(tab)];
   // A failed load is tried again on the next selection, so an image put in place later shows up.
-  if (image.isNull()) image = QPixmap(QString::fromStdWString(PathJoin(KeymapDir(), Wide(preset.keymap))));
+  if (image.isNull()) image = QPixmap(FromWide(PathJoin(KeymapDir(), Wide(preset.keymap))));
 
   if (image.isNull()) {
     preview_->setPixmap(QPixmap());

@@ -101,7 +101,7 @@ void FeaturePage::refresh(const ProbeSnapshot& snapshot) {
 
 QString VoiceFooter(const ProbeSnapshot& snapshot) {
   if (snapshot.iruHomeExists)
-    return U8("已发现 IRU 数据目录：%1。M2 阶段将直接读取其中的配置、指令表与音色包。").arg(U8(Utf8(snapshot.iruHome)));
+    return U8("已发现 IRU 数据目录：%1。M2 阶段将直接读取其中的配置、指令表与音色包。").arg(FromWide(snapshot.iruHome));
   return U8("尚未找到 IRU 数据目录：可把 IRU 便携包放到程序目录的 IRU 文件夹，或设置环境变量 IRU_VR_IRU_HOME。");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "ui/art.h"
 #include "ui/kit.h"
+#include "ui/palette.h"
 
 namespace iruvr::ui {
 namespace {
@@ -26,10 +27,6 @@ constexpr Licence kLicences[] = {
     {"Noto Sans SC 字体", "SIL Open Font License 1.1"},
     {"IRU / QELD 资产", "Tolvik原创部分；QELT 上游为 MPL-2.0"},
 };
-
-QString FromWide(const std::wstring& text) {
-  return U8(Utf8(text));
-}
 
 QLabel* MakeWrapped(const QString& text, const char* role) {
   auto* label = MakeLabel(text, role);
@@ -97,7 +94,7 @@ QFrame* MakeLicenceCard() {
   for (const Licence& entry : kLicences) {
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new Dot(QColor(0xFF, 0xB4, 0x54), 5), 0, Qt::AlignVCenter);
+    row->addWidget(new Dot(palette::kAmber, 5), 0, Qt::AlignVCenter);
     auto* name = MakeLabel(U8(entry.component), "licName");
     name->setFixedWidth(190);
     row->addWidget(name, 0, Qt::AlignVCenter);
@@ -154,15 +151,8 @@ void HelpPage::buildUi() {
 
 void HelpPage::refresh(const ProbeSnapshot& snapshot) {
   if (!iruHomeLine_) return;
-  if (snapshot.iruHomeExists) {
-    iruHomeLine_->setText(FromWide(snapshot.iruHome));
-    iruHomeLine_->setProperty("role", "value");
-  } else {
-    iruHomeLine_->setText(U8("未找到（可设置 IRU_VR_IRU_HOME）"));
-    iruHomeLine_->setProperty("role", "valueWarn");
-  }
-  // The role selects the colour in the style sheet, which only applies anew on a repolish.
-  Repolish(iruHomeLine_);
+  iruHomeLine_->setText(snapshot.iruHomeExists ? FromWide(snapshot.iruHome) : U8("未找到（可设置 IRU_VR_IRU_HOME）"));
+  SetRole(iruHomeLine_, snapshot.iruHomeExists ? "value" : "valueWarn");
 }
 
 }  // namespace iruvr::ui

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/kit.h"
 
+#include "platform/paths.h"
+
 #include <QLayoutItem>
 #include <QSizePolicy>
 #include <QStyle>
@@ -67,22 +69,32 @@ QFrame* MakeHLine() {
   return line;
 }
 
-void SetTone(QWidget* widget, const char* tone) {
-  if (!widget) return;
-  const QString next = Latin1(tone);
-  // Called every tick with mostly the same tone; a restyle each time would be wasted work.
-  if (widget->property("tone").toString() == next) return;
-  widget->setProperty("tone", next);
-  widget->style()->unpolish(widget);
-  widget->style()->polish(widget);
-  widget->update();
-}
-
 void Repolish(QWidget* widget) {
   if (!widget) return;
   widget->style()->unpolish(widget);
   widget->style()->polish(widget);
   widget->update();
+}
+
+namespace {
+
+// Chips, badges and labels are set every tick with mostly the same value; a restyle each time would be wasted.
+void SetStyleProperty(QWidget* widget, const char* name, const char* value) {
+  if (!widget) return;
+  const QString next = Latin1(value);
+  if (widget->property(name).toString() == next) return;
+  widget->setProperty(name, next);
+  Repolish(widget);
+}
+
+}  // namespace
+
+void SetTone(QWidget* widget, const char* tone) {
+  SetStyleProperty(widget, "tone", tone);
+}
+
+void SetRole(QWidget* widget, const char* role) {
+  SetStyleProperty(widget, "role", role);
 }
 
 void ClearLayout(QLayout* layout) {
@@ -105,6 +117,10 @@ void ClearLayout(QLayout* layout) {
 
 QString U8(const std::string& text) {
   return QString::fromUtf8(text.c_str());
+}
+
+QString FromWide(const std::wstring& text) {
+  return U8(Utf8(text));
 }
 
 }  // namespace iruvr::ui

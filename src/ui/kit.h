@@ -22,12 +22,15 @@ QLabel* MakeChip(const QString& text, const char* tone, QWidget* parent = nullpt
 QLabel* MakeBadge(const QString& text, const char* tone, QWidget* parent = nullptr);
 QFrame* MakeHLine();
 
-// Restyles only when the tone changes: chips and badges are set once a second.
+// Restyle only when the value changes: chips, badges and status lines are set once a second.
 void SetTone(QWidget* widget, const char* tone);
+void SetRole(QWidget* widget, const char* role);
 void Repolish(QWidget* widget);
 // Empties a layout recursively; its widgets are hidden at once and deleted by the event loop.
 void ClearLayout(QLayout* layout);
 // UTF-8 up to the first NUL.
 QString U8(const std::string& text);
+// A wide string (a path, a registry or environment value) through the one UTF-8 boundary.
+QString FromWide(const std::wstring& text);
 
 }  // namespace iruvr::ui

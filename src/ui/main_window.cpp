@@ -19,14 +19,15 @@
 #include "ui/feature_page.h"
 #include "ui/help_page.h"
 #include "ui/kit.h"
+#include "ui/palette.h"
 #include "ui/overview_page.h"
 #include "ui/window_geometry.h"
 
 namespace iruvr::ui {
 namespace {
 
-const QColor kNavIdle(0x93, 0xA5, 0xC0);
-const QColor kNavCurrent(0xFF, 0xB4, 0x54);
+constexpr QColor kNavIdle = palette::kMutedText;
+constexpr QColor kNavCurrent = palette::kAmber;
 
 QWidget* RuleRow() {
   auto* row = new QWidget;

@@ -14,16 +14,16 @@
 #include "platform/paths.h"
 #include "ui/art.h"
 #include "ui/kit.h"
+#include "ui/palette.h"
 
 namespace iruvr::ui {
 namespace {
 
-// The tone colours of the style sheet, for the painted dots.
-constexpr QRgb kOk = 0x3DDC97;
-constexpr QRgb kWarn = 0xFFC857;
-constexpr QRgb kError = 0xFF6B6B;
-constexpr QRgb kInfo = 0x5AA9FF;
-constexpr QRgb kIdle = 0x6E809C;
+using palette::kError;
+using palette::kIdle;
+using palette::kInfo;
+using palette::kOk;
+using palette::kWarn;
 
 struct Tile {
   QFrame* card = nullptr;
@@ -42,7 +42,7 @@ Tile MakeTile(const QString& title) {
   box->addWidget(MakeLabel(title, "label"));
   auto* row = new QHBoxLayout;
   row->setSpacing(8);
-  tile.dot = new Dot(QColor(kIdle), 9);
+  tile.dot = new Dot(kIdle, 9);
   tile.status = MakeLabel(QString(), "statusTitle");
   row->addWidget(tile.dot, 0, Qt::AlignVCenter);
   row->addWidget(tile.status, 1, Qt::AlignVCenter);
@@ -229,39 +229,39 @@ void OverviewPage::build() {
 
 void OverviewPage::refresh(const ProbeSnapshot& snapshot) {
   if (snapshot.gameRunning) {
-    gameDot_->setColor(QColor(kOk));
+    gameDot_->setColor(kOk);
     gameStatus_->setText(QStringLiteral("运行中"));
     gameDetail_->setText(QStringLiteral("EliteDangerous · PID %1").arg(QString::number(snapshot.gamePid)));
   } else {
-    gameDot_->setColor(QColor(kIdle));
+    gameDot_->setColor(kIdle);
     gameStatus_->setText(QStringLiteral("未运行"));
     gameDetail_->setText(QStringLiteral("等待 EliteDangerous64.exe 启动"));
   }
 
   const int level = snapshot.vjoy.level;
-  vJoyDot_->setColor(QColor(level == 1 ? kOk : level == 2 ? kWarn : level >= 3 ? kError : kIdle));
+  vJoyDot_->setColor(level == 1 ? kOk : level == 2 ? kWarn : level >= 3 ? kError : kIdle);
   // The first sample may not have filled the texts yet.
-  const QString summary = U8(Utf8(snapshot.vjoy.summary));
-  const QString detail = U8(Utf8(snapshot.vjoy.detail));
+  const QString summary = FromWide(snapshot.vjoy.summary);
+  const QString detail = FromWide(snapshot.vjoy.detail);
   vJoyStatus_->setText(summary.isEmpty() ? QStringLiteral("检测中…") : summary);
   vJoyDetail_->setText(detail.isEmpty() ? QStringLiteral("正在探测 vJoy 设备") : detail);
 
   if (snapshot.steamVrRunning) {
-    vrDot_->setColor(QColor(kInfo));
+    vrDot_->setColor(kInfo);
     vrStatus_->setText(QStringLiteral("SteamVR 在线"));
     vrDetail_->setText(QStringLiteral("叠加层会话将在 M2 接入"));
   } else {
-    vrDot_->setColor(QColor(kIdle));
+    vrDot_->setColor(kIdle);
     vrStatus_->setText(QStringLiteral("未连接"));
     vrDetail_->setText(QStringLiteral("未检测到 vrserver.exe"));
   }
 
   if (snapshot.iruHomeExists) {
-    voiceDot_->setColor(QColor(kOk));
+    voiceDot_->setColor(kOk);
     voiceStatus_->setText(QStringLiteral("数据目录就绪"));
     voiceDetail_->setText(QStringLiteral("IRU 3.0.3 数据已定位，服务待接入"));
   } else {
-    voiceDot_->setColor(QColor(kWarn));
+    voiceDot_->setColor(kWarn);
     voiceStatus_->setText(QStringLiteral("未找到数据"));
     voiceDetail_->setText(QStringLiteral("请放到程序目录 IRU 或设置 IRU_VR_IRU_HOME"));
   }

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   controller.Init();
   const std::wstring iruHome = home.toStdWString() + L"/IRU";
   const auto nothing = [](const QString&, int) {};
-  for (const State& state : States(iruHome)) {
+  const std::vector<State> states = States(iruHome);
+  for (const State& state : states) {
     const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(state.name));
     auto* overview = new iruvr::ui::OverviewPage(nothing);
     Render(overview, [overview](const ProbeSnapshot& s) { overview->refresh(s); }, state, out + "/overview" + suffix);
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& [name, feature] : {std::pair{"holo", &iruvr::ui::HoloSpec}, std::pair{"vr", &iruvr::ui::VrSpec}}) {
     auto* page = new iruvr::ui::FeaturePage(feature(), {});
-    Render(page, [page](const ProbeSnapshot& s) { page->refresh(s); }, States(iruHome)[0],
+    Render(page, [page](const ProbeSnapshot& s) { page->refresh(s); }, states[0],
            out + "/" + QLatin1String(name) + ".png");
   }
   return 0;
