@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   fonts-noto-cjk fonts-noto-cjk-extra fonttools python3-fonttools
   file desktop-file-utils appstream python3-pefile
+  exfat-fuse exfatprogs
 )
 
 missing=()

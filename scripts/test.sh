@@ -17,7 +17,8 @@ ctest --preset linux -j "$jobs"
 step "ASan + UBSan build and tests"
 cmake --preset linux-asan >/dev/null
 cmake --build --preset linux-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset linux-asan -j "$jobs"
+# The preset sets the sanitizers' options, fontconfig's leak suppression among them.
+ctest --preset linux-asan -j "$jobs"
 
 step "Qt for Windows (built once, then reused from the cache)"
 bash scripts/qt-windows.sh
@@ -29,6 +30,7 @@ xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24 -nolisten tcp" b
 step "fuzz smoke"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp"
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   corpus="$(mktemp -d)"

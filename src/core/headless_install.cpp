@@ -16,6 +16,7 @@ int InstallAll(const App& app) {
     LogWarn("命令行安装按键预设失败：未定位到精英危险目录（可设置 IRU_VR_GAME_DIR）");
     return kExitNoGame;
   }
+  RemoveStrayTemporaries(app.gameDir);
   int failures = 0;
   for (const BindsPreset& preset : BindsPresets()) {
     std::wstring message;

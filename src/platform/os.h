@@ -71,6 +71,8 @@ bool RemoveFile(const std::wstring& path);
 
 // This process's id, unique among the running processes.
 std::uint32_t ProcessId();
+// Whether a process of that id runs now (another user's too).
+bool ProcessAlive(std::uint32_t pid);
 
 // Calls `visit` with the name of every non-directory entry of `folder` whose name matches `mask`
 // (`*` and `?`), in the order the system lists them, until it returns false.

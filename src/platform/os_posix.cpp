@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include <utf8.h>
@@ -247,10 +249,28 @@ bool MoveOver(const std::wstring& from, const std::wstring& to, unsigned long& e
 
 NewName MoveToNewName(const std::wstring& from, const std::wstring& to, unsigned long& error) {
   const std::string a = NarrowPath(from), b = NarrowPath(to);
-  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) != 0) {
-    // A file system without the flag: a hard link, too, takes only a free name.
-    if ((errno != EINVAL && errno != ENOSYS) || ::link(a.c_str(), b.c_str()) != 0) return Refused(error);
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+    SyncFolderOf(to);
+    return NewName::done;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return Refused(error);
+  // A file system without the flag: a hard link, too, takes only a free name.
+  if (::link(a.c_str(), b.c_str()) == 0) {
     ::unlink(a.c_str());
+    SyncFolderOf(to);
+    return NewName::done;
+  }
+  if (errno == EEXIST) return Refused(error);
+  // Nor hard links (exFAT or FAT through FUSE): an exclusive create claims the name, then the whole file moves
+  // onto the claim. A run killed in between leaves an empty file there, never a part of one.
+  {
+    Fd claim(::open(b.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (claim.fd < 0) return Refused(error);
+  }
+  if (::rename(a.c_str(), b.c_str()) != 0) {
+    Failed(error);
+    ::unlink(b.c_str());
+    return NewName::failed;
   }
   SyncFolderOf(to);
   return NewName::done;
@@ -262,6 +282,11 @@ bool RemoveFile(const std::wstring& path) {
 
 std::uint32_t ProcessId() {
   return static_cast<std::uint32_t>(::getpid());
+}
+
+bool ProcessAlive(std::uint32_t pid) {
+  if (pid == 0 || pid > static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;  // EPERM: alive, another user's
 }
 
 void ForEachFile(const std::wstring& folder, const std::wstring& mask,

@@ -256,6 +256,14 @@ bool RemoveFile(const std::wstring& path) { return ::DeleteFileW(path.c_str()) !
 
 std::uint32_t ProcessId() { return ::GetCurrentProcessId(); }
 
+bool ProcessAlive(std::uint32_t pid) {
+  if (pid == 0) return false;
+  Handle process(::OpenProcess(SYNCHRONIZE, FALSE, pid));
+  // Refused: it exists, and belongs to someone we may not watch.
+  if (!process) return ::GetLastError() == ERROR_ACCESS_DENIED;
+  return ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
 void ForEachFile(const std::wstring& folder, const std::wstring& mask,
                  const std::function<bool(const std::wstring& name)>& visit) {
   const std::wstring pattern = folder.empty() ? mask : folder + L"\\" + mask;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "presets/install.h"
 
+#include "core/event_log.h"
 #include "detect/game_locator.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -75,6 +76,14 @@ bool IsBindsPresetInstalled(const BindsPreset& preset, const std::wstring& gameD
   if (!ReadFileBytes(PathJoin(BindsSourceDir(), file), sourceBytes)) return false;
   if (!ReadFileBytes(PathJoin(schemes, file), targetBytes)) return false;
   return sourceBytes == targetBytes;
+}
+
+void RemoveStrayTemporaries(const std::wstring& gameDir) {
+  const std::wstring schemes = ControlSchemesDir(gameDir);
+  if (schemes.empty()) return;
+  const int removed = RemoveDeadTemporaries(schemes);
+  if (removed > 0)
+    LogInfo("已清理中断的安装留下的临时文件 " + std::to_string(removed) + " 个：" + Utf8(schemes));
 }
 
 int CountInstalledBinds(const std::wstring& gameDir) {

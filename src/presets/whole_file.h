@@ -20,4 +20,8 @@ bool WriteWholeFile(const std::wstring& target, const std::string& bytes, unsign
 // name it took; on failure the one it meant to take (empty when every name is taken), and nothing stays.
 bool WriteNewBackup(const std::wstring& target, const std::string& bytes, const os::LocalTime& t, std::wstring& name);
 
+// Removes from `folder` the temporary files of runs that no longer live (killed between writing and renaming),
+// and only those: the name must be ours whole and its process gone. Returns how many went.
+int RemoveDeadTemporaries(const std::wstring& folder);
+
 }  // namespace iruvr

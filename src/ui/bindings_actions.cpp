@@ -127,6 +127,7 @@ void BindingsPage::onInstall(int index) {
     LogWarn("安装按键预设失败：未定位游戏目录（" + preset.file + "）");
     return;
   }
+  RemoveStrayTemporaries(app_->gameDir);
   std::wstring message;
   const int code = InstallBindsPreset(preset, app_->gameDir, message);
   // Failures too: the line records what was attempted and what came of it.

@@ -8,20 +8,19 @@ program as well. The presets are 22 to 26 KB.
 
 Usage: full_disk_test.py IRU_VR [WINE_RUN]"""
 import errno
-import glob
-import json
 import os
 import re
 import resource
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 
-EXE = os.path.abspath(sys.argv[1])
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from headless_host import Host, read  # noqa: E402
+
+EXE = sys.argv[1]
 WINE_RUN = sys.argv[2] if len(sys.argv) > 2 else None
-BINDS = os.path.join(os.path.dirname(EXE), "resources", "binds")
 # What the failing write reports: EFBIG on Linux, which Wine turns into ERROR_GEN_FAILURE.
 TOO_BIG = 31 if WINE_RUN else errno.EFBIG
 KEEP = "the previous row's folder"
@@ -36,52 +35,18 @@ ROWS = [
 ]
 
 
-def program_path(path):
-    """A host path as the program sees it: the host's root is drive Z: under Wine."""
-    return "Z:" + path.replace("/", "\\") if WINE_RUN else path
-
-
-def program_data(home):
-    """The program's own folders (settings and log): in the sandbox, or in the throwaway prefix under Wine."""
-    if not WINE_RUN:
-        return [os.path.join(home, ".local", "state", "IRU-VR"), os.path.join(home, ".config", "IRU-VR")]
-    users = os.path.join(os.environ["IRUVR_WINEPREFIX"], "drive_c", "users", "*", "AppData")
-    return glob.glob(os.path.join(users, "Local", "IRU-VR")) + glob.glob(os.path.join(users, "Roaming", "IRU-VR"))
-
-
-def install(env, home, limit):
-    """Runs the installation under `limit` bytes per file; returns the exit code and each preset's message."""
-    for folder in program_data(home):
-        shutil.rmtree(folder, ignore_errors=True)
-
+def limited_to(limit):
     def limited():
         signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         if limit:
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
-
-    argv = ([WINE_RUN] if WINE_RUN else []) + [EXE, "--install-binds"]
-    code = subprocess.run(argv, env=env, preexec_fn=limited, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL, timeout=240).returncode
-    logs = [os.path.join(f, "logs", "iru-vr.log") for f in program_data(home)]
-    text = "".join(open(p, encoding="utf-8", newline="").read() for p in logs if os.path.exists(p))
-    lines = re.findall(r"\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} 命令行安装按键预设：(.+?) → (.*)\r\n", text)
-    return code, dict(lines)
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
+    return limited
 
 
 def main():
-    with open(os.path.join(BINDS, "binds.json"), encoding="utf-8") as f:
-        presets = [(p["file"], p["name"]) for p in json.load(f)["presets"]]
     box = tempfile.mkdtemp(prefix="iruvr-full-disk-")
-    home = os.path.join(box, "home")
-    env = dict(os.environ, HOME=home, XDG_STATE_HOME=os.path.join(home, ".local", "state"),
-               XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-               XDG_CACHE_HOME=os.path.join(home, ".cache"), QT_QPA_PLATFORM="offscreen",
-               IRU_VR_IRU_HOME=program_path(os.path.join(box, "no-iru")))
+    host = Host(EXE, WINE_RUN, box)
+    presets = host.presets()
     problems = []
     try:
         schemes, pilot = None, {}
@@ -90,10 +55,7 @@ def main():
                 problems.append("%s: %s" % (row, text))
 
             if size != KEEP:
-                game = os.path.join(box, "game-%d" % index)
-                schemes = os.path.join(game, "Products", "elite-dangerous-odyssey-64", "ControlSchemes")
-                os.makedirs(schemes)
-                env["IRU_VR_GAME_DIR"] = program_path(game)
+                schemes = host.make_game(os.path.join(box, "game-%d" % index))
                 pilot = {}
                 for file, _ in presets:
                     if size:
@@ -102,11 +64,11 @@ def main():
                             f.write(pilot[file])
 
             earlier = set(os.listdir(schemes)) - set(pilot)  # a kept folder's backups
-            code, messages = install(env, home, limit)
+            code, messages, _ = host.install(limited_to(limit))
             if code != want_code:
                 problem("exit code %d, not %d" % (code, want_code))
             for file, name in presets:
-                target = program_path(os.path.join(schemes, file))
+                target = host.program_path(os.path.join(schemes, file))
                 message = messages.get(file, "<no line>")
                 ok = {
                     "write failed": message == "写入失败（错误码 %d）：%s" % (TOO_BIG, target),
@@ -120,7 +82,7 @@ def main():
             names = set(os.listdir(schemes))
             for file, _ in presets:
                 path = os.path.join(schemes, file)
-                want = {None: None, "pilot": pilot.get(file), "preset": read(os.path.join(BINDS, file))}[holds]
+                want = {None: None, "pilot": pilot.get(file), "preset": read(os.path.join(host.binds, file))}[holds]
                 got = read(path) if os.path.isfile(path) else None
                 if got != want:
                     problem("%s holds %s bytes, not %s" % (file, "no" if got is None else len(got), holds or "nothing"))

@@ -113,6 +113,26 @@ TEST_F(Headless, AChangedTargetIsBackedUpOnce) {
   EXPECT_EQ(test::ReadFile(game.schemes / p.file), test::ReadFile(program_.resources() / "binds" / p.file));
 }
 
+// A run killed between writing a temporary and renaming it leaves the temporary; the next run removes it.
+TEST_F(Headless, ALaterRunRemovesTheTemporaryOfAKilledOne) {
+  unsigned killed = 0;
+  {
+    test::RunningProgram run(program_.exe, {"--install-binds"});  // no game yet: it ends at once, or is stopped
+    killed = run.pid();
+  }
+  ASSERT_NE(killed, 0u);
+  const Game game = MakeGame(test::SandboxDir() / "ED");
+  const std::string stray = ".iru-vr-" + std::to_string(killed) + "-1.tmp";
+  test::WriteFile(game.schemes / stray, "<Root PresetName=\"half");
+  const std::size_t mark = LogSize();
+  ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
+  EXPECT_FALSE(std::filesystem::exists(game.schemes / stray));
+  const auto messages = MessagesSince(mark);
+  EXPECT_NE(std::find(messages.begin(), messages.end(),
+                      "已清理中断的安装留下的临时文件 1 个：" + test::Utf8Of(game.schemes)),
+            messages.end());
+}
+
 // Started twice at once (a double click, or the window and a terminal together): each run sees either the
 // player's whole file or a whole preset, so the player's edits survive in a backup and nothing half-written stays.
 TEST_F(Headless, RunsAtOnceKeepEveryPlayersFileWhole) {

@@ -5,11 +5,14 @@
 #include <cctype>
 #include <functional>
 
+#include "core/event_log.h"
 #include "fixture.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/backup_name.h"
 #include "presets/install.h"
+#include "presets/whole_file.h"
+#include "run_program.h"
 #include "sandbox.h"
 
 namespace iruvr {
@@ -273,6 +276,47 @@ TEST(IsBindsPresetInstalled, NeedsBothFilesWithTheSameBytes) {
   EXPECT_FALSE(IsBindsPresetInstalled(source.preset, L""));
   std::filesystem::remove(source.path);  // a missing source never counts, whatever the game holds
   EXPECT_FALSE(IsBindsPresetInstalled(source.preset, game.dir()));
+}
+
+// A run killed between writing its temporary and renaming it leaves the file; the next install removes it when
+// its run is gone, and leaves everything else alone.
+TEST(RemoveStrayTemporaries, RemovesOnlyTheTemporariesOfRunsThatAreGone) {
+  const GameFolder game;
+  unsigned dead = 0;
+  {
+    test::RunningProgram ended(test::TestProgram(L"presets_probe"), {test::Utf8Of(test::SandboxDir() / "out1"), "sleep", "30"});
+    ASSERT_NE(ended.pid(), 0u);
+    dead = ended.pid();
+  }
+  ASSERT_FALSE(os::ProcessAlive(dead));
+  test::RunningProgram live(test::TestProgram(L"presets_probe"), {test::Utf8Of(test::SandboxDir() / "out2"), "sleep", "30"});
+  ASSERT_TRUE(os::ProcessAlive(live.pid()));
+  const auto tmp = [](unsigned pid, int n) { return ".iru-vr-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp"; };
+  const std::vector<std::string> gone = {tmp(dead, 1), tmp(dead, 27)};
+  const std::vector<std::string> kept = {
+      tmp(live.pid(), 1),                          // a live run's
+      tmp(os::ProcessId(), 2),                     // this run's own
+      ".iru-vr-" + std::to_string(dead) + ".tmp",  // not a name of ours
+      ".iru-vr-x-1.tmp",
+      tmp(dead, 3) + ".binds",
+      "IRU-VR.binds",
+      "IRU-VR.binds.iru-backup-20261219-083217",
+  };
+  for (const auto& name : gone) test::WriteFile(game.schemes / name, "partial");
+  for (const auto& name : kept) test::WriteFile(game.schemes / name, "keep");
+  test::MakeDir(game.schemes / tmp(dead, 4));  // a folder is never ours
+  const std::size_t before = LogRecent(1000).size();
+
+  RemoveStrayTemporaries(game.dir());
+  for (const auto& name : gone) EXPECT_FALSE(std::filesystem::exists(game.schemes / name)) << name;
+  for (const auto& name : kept) EXPECT_EQ(test::ReadFile(game.schemes / name), "keep") << name;
+  EXPECT_TRUE(std::filesystem::is_directory(game.schemes / tmp(dead, 4)));
+  const auto lines = LogRecent(1000);
+  ASSERT_EQ(lines.size(), before + 1);
+  EXPECT_EQ(lines.back().text, "已清理中断的安装留下的临时文件 2 个：" + test::Utf8Of(game.schemes));
+
+  RemoveStrayTemporaries(game.dir());  // nothing left to say
+  EXPECT_EQ(LogRecent(1000).size(), before + 1);
 }
 
 }  // namespace
