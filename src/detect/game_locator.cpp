@@ -118,6 +118,11 @@ GameLocation Found(std::wstring dir, const wchar_t* source) { return {true, std:
 
 }  // namespace
 
+std::vector<std::wstring> SteamLibraryFolders() {
+  const std::wstring steam = FindSteamFolder();
+  return steam.empty() ? std::vector<std::wstring>() : SteamLibraries(steam);
+}
+
 bool LooksLikeGameDir(const std::wstring& dir) {
   // Nothing lies under a folder that is not there: one query instead of four for the usual missing candidate.
   if (dir.empty() || !DirExists(dir)) return false;

@@ -17,6 +17,9 @@ struct GameLocation {
 // Searches afresh on every call; `override` is the user's folder (may be empty).
 GameLocation LocateGameDir(const std::wstring& override);
 
+// Every Steam library folder (the Steam folder first, then libraryfolders.vdf's), or none when Steam is not found.
+std::vector<std::wstring> SteamLibraryFolders();
+
 // The one shape test for a game folder (Odyssey or Horizons products, or the executable).
 bool LooksLikeGameDir(const std::wstring& dir);
 

@@ -48,6 +48,9 @@ enum class Folder { localData, roamingData };
 std::wstring KnownFolder(Folder folder);
 // The fallback half of KnownFolder on its own, so that it can be tested where the first half always answers.
 std::wstring KnownFolderFallback(Folder folder);
+// The local application-data folder that the Windows game writes its options to; empty on Linux, where the game
+// runs only under Proton and its folder lies in the game's prefix.
+std::wstring GameLocalDataFolder();
 
 // Opens for appending (created when missing, shared for reading and writing), writes in one call, closes.
 bool AppendShared(const std::wstring& path, const std::string& bytes);

@@ -182,6 +182,8 @@ std::wstring KnownFolder(Folder folder) {
   return KnownFolderFallback(folder);
 }
 
+std::wstring GameLocalDataFolder() { return KnownFolder(Folder::localData); }
+
 bool AppendShared(const std::wstring& path, const std::string& bytes) {
   Handle file(::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+#include "presets/player_bindings.h"
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+#include "detect/game_locator.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+
+namespace iruvr {
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 200;
+
+std::wstring BindingsUnder(const std::wstring& localData) {
+  return PathJoin(localData, SubPath({L"Frontier Developments", L"Elite Dangerous", L"Options", L"Bindings"}));
+}
+
+std::wstring Lower(std::wstring s) {
+  for (wchar_t& c : s)
+    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+  return s;
+}
+
+// A name the game could have written: no control bytes, no path separators, valid UTF-8, not too long.
+bool UsableName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameBytes) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return false;
+  return Utf8(Wide(name)) == name;  // malformed bytes come back as U+FFFD
+}
+
+// The digits of `s` as a number; nothing else allowed.
+bool Version(const std::wstring& s, unsigned long& out) {
+  if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    return false;
+  out = std::stoul(s);
+  return true;
+}
+
+}  // namespace
+
+std::wstring ProtonBindingsDir(const std::wstring& library) {
+  return BindingsUnder(PathJoin(library, SubPath({L"steamapps", L"compatdata", L"359320", L"pfx", L"drive_c",
+                                                  L"users", L"steamuser", L"AppData", L"Local"})));
+}
+
+std::wstring SteamLibraryOf(const std::wstring& gameDir) {
+  const std::filesystem::path game = os::FsPath(NormalizeSlashes(gameDir));
+  const std::filesystem::path common = game.parent_path();
+  if (game.filename().empty() || Lower(os::FromFsPath(common.filename())) != L"common" ||
+      Lower(os::FromFsPath(common.parent_path().filename())) != L"steamapps")
+    return {};
+  return os::FromFsPath(common.parent_path().parent_path());
+}
+
+PlayerBindingsFolder LocatePlayerBindings(const std::wstring& gameDir) {
+  if (const auto named = os::EnvVar(L"IRU_VR_BINDINGS_DIR"); named && !named->empty())
+    return DirExists(*named) ? PlayerBindingsFolder{NormalizeSlashes(*named), L"环境变量"} : PlayerBindingsFolder{};
+  if (const std::wstring local = os::GameLocalDataFolder(); !local.empty()) {
+    const std::wstring dir = BindingsUnder(local);
+    if (DirExists(dir)) return {dir, L"系统目录"};
+  }
+  std::vector<std::wstring> libraries;
+  if (const std::wstring own = SteamLibraryOf(gameDir); !own.empty()) libraries.push_back(own);
+  for (const std::wstring& library : SteamLibraryFolders()) libraries.push_back(library);
+  for (const std::wstring& library : libraries) {
+    const std::wstring dir = ProtonBindingsDir(library);
+    if (DirExists(dir)) return {NormalizeSlashes(dir), L"Proton 前缀"};
+  }
+  return {};
+}
+
+StartPresets ParseStartPresets(const std::string& bytes, bool fourLines) {
+  StartPresets out;
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    at = end + 1;
+  }
+  const std::size_t want = fourLines ? kSlotCount : 1;
+  if (lines.size() != want)
+    out.problem = "StartPreset 应有 " + std::to_string(want) + " 行，实有 " + std::to_string(lines.size()) + " 行";
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const std::size_t line = fourLines ? i : 0;
+    if (line >= lines.size()) continue;
+    if (UsableName(lines[line])) {
+      out.names[i] = lines[line];
+    } else if (out.problem.empty()) {
+      out.problem = lines[line].empty() ? "StartPreset 第 " + std::to_string(line + 1) + " 行为空"
+                                        : "StartPreset 第 " + std::to_string(line + 1) + " 行含无法识别的字节";
+    }
+  }
+  return out;
+}
+
+StartPresets ReadStartPresets(const std::wstring& folder) {
+  for (const bool four : {true, false}) {
+    const std::wstring file = PathJoin(folder, four ? L"StartPreset.4.start" : L"StartPreset.start");
+    if (os::Attributes(file) != os::Attr::file) continue;
+    StartPresets out;
+    std::string bytes;
+    unsigned long error = 0;
+    if (StampOf(file).size > kMaxStartPresetBytes) {
+      out.problem = "StartPreset 文件过大，已忽略";
+    } else if (!os::ReadWholeFile(file, bytes, error)) {
+      out.problem = "StartPreset 无法读取（错误码 " + std::to_string(error) + "）";
+    } else {
+      out = ParseStartPresets(bytes, four);
+    }
+    out.file = file;
+    return out;
+  }
+  StartPresets none;
+  none.problem = "玩家绑定目录中没有 StartPreset";
+  return none;
+}
+
+std::wstring FindPlayerFile(const std::wstring& folder, const std::string& name) {
+  if (!UsableName(name)) return {};
+  const std::wstring wanted = Wide(name);
+  std::wstring best;
+  unsigned long bestMajor = 0, bestMinor = 0;
+  os::ForEachFile(folder, L"*.binds", [&](const std::wstring& file) {
+    // <name>.<major>.<minor>.binds, the name itself may hold dots.
+    if (file.size() <= 6 || Lower(file.substr(file.size() - 6)) != L".binds") return true;
+    const std::wstring stem = file.substr(0, file.size() - 6);
+    const std::size_t minorDot = stem.rfind(L'.');
+    if (minorDot == std::wstring::npos || minorDot == 0) return true;
+    const std::size_t majorDot = stem.rfind(L'.', minorDot - 1);
+    if (majorDot == std::wstring::npos) return true;
+    unsigned long major = 0, minor = 0;
+    if (stem.substr(0, majorDot) != wanted || !Version(stem.substr(majorDot + 1, minorDot - majorDot - 1), major) ||
+        !Version(stem.substr(minorDot + 1), minor))
+      return true;
+    if (best.empty() || major > bestMajor || (major == bestMajor && minor > bestMinor)) {
+      best = PathJoin(folder, file);
+      bestMajor = major;
+      bestMinor = minor;
+    }
+    return true;
+  });
+  return best;
+}
+
+FileStamp StampOf(const std::wstring& path) {
+  std::error_code ec;
+  const std::filesystem::path p = os::FsPath(path);
+  FileStamp stamp;
+  if (!std::filesystem::is_regular_file(p, ec)) return stamp;
+  const auto size = std::filesystem::file_size(p, ec);
+  if (ec) return stamp;
+  const auto time = std::filesystem::last_write_time(p, ec);
+  if (ec) return stamp;
+  stamp.exists = true;
+  stamp.size = size;
+  stamp.modified = static_cast<std::int64_t>(time.time_since_epoch().count());
+  return stamp;
+}
+
+}  // namespace iruvr

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The player's side of the bindings, read-only: the folder where the game keeps the player's own files, the
+// presets it starts with (StartPreset), and the player's file of a preset name.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace iruvr {
+
+struct PlayerBindingsFolder {
+  std::wstring dir;     // empty when none is found: a normal state
+  std::wstring source;  // "环境变量", "系统目录" or "Proton 前缀"
+};
+
+// IRU_VR_BINDINGS_DIR, else the game's local-data folder (Windows), else the Proton prefix of the Steam library
+// holding `gameDir`, then of the other Steam libraries. Only a folder that exists counts.
+PlayerBindingsFolder LocatePlayerBindings(const std::wstring& gameDir);
+// `<library>/steamapps/compatdata/359320/pfx/drive_c/users/steamuser/AppData/Local/…/Options/Bindings`.
+std::wstring ProtonBindingsDir(const std::wstring& library);
+// The library of a game folder `<library>/steamapps/common/<installdir>`; empty for any other folder.
+std::wstring SteamLibraryOf(const std::wstring& gameDir);
+
+// The four parts of the game a start preset names, in the file's order.
+enum class Slot : std::size_t { general = 0, ship = 1, srv = 2, onFoot = 3 };
+inline constexpr std::size_t kSlotCount = 4;
+// Larger is not a StartPreset file: it is never read whole.
+inline constexpr std::uintmax_t kMaxStartPresetBytes = 4096;
+
+struct StartPresets {
+  std::array<std::string, kSlotCount> names;  // UTF-8; empty where the file names nothing usable
+  std::wstring file;                          // the file read; empty when there is none
+  std::string problem;                        // empty when the file is as the game writes it
+};
+
+// `fourLines`: StartPreset.4.start (general, ship, SRV, on foot); else the older one-name StartPreset.start.
+StartPresets ParseStartPresets(const std::string& bytes, bool fourLines);
+// StartPreset.4.start in `folder`, else StartPreset.start.
+StartPresets ReadStartPresets(const std::wstring& folder);
+
+// The player's own file of the preset `name`: `<name>.<major>.<minor>.binds` in `folder`, the highest version;
+// empty when there is none.
+std::wstring FindPlayerFile(const std::wstring& folder, const std::string& name);
+
+// What a change check compares: re-read only when this moved.
+struct FileStamp {
+  bool exists = false;
+  std::uintmax_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::wstring& path);
+
+}  // namespace iruvr
