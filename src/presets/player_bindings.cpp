@@ -154,13 +154,15 @@ FileStamp StampOf(const std::wstring& path) {
   std::error_code ec;
   const std::filesystem::path p = os::FsPath(path);
   FileStamp stamp;
-  if (!std::filesystem::is_regular_file(p, ec)) return stamp;
-  const auto size = std::filesystem::file_size(p, ec);
-  if (ec) return stamp;
+  const auto status = std::filesystem::status(p, ec);
+  if (ec || !std::filesystem::exists(status)) return stamp;
+  if (std::filesystem::is_regular_file(status)) {
+    stamp.size = std::filesystem::file_size(p, ec);
+    if (ec) return {};
+  }
   const auto time = std::filesystem::last_write_time(p, ec);
-  if (ec) return stamp;
+  if (ec) return {};
   stamp.exists = true;
-  stamp.size = size;
   stamp.modified = static_cast<std::int64_t>(time.time_since_epoch().count());
   return stamp;
 }

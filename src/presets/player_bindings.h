@@ -44,7 +44,7 @@ StartPresets ReadStartPresets(const std::wstring& folder);
 // empty when there is none.
 std::wstring FindPlayerFile(const std::wstring& folder, const std::string& name);
 
-// What a change check compares: re-read only when this moved.
+// What a change check compares: re-read only when this moved. A folder has size 0 and its own time.
 struct FileStamp {
   bool exists = false;
   std::uintmax_t size = 0;

@@ -38,18 +38,39 @@ void ReadCommand(QXmlStreamReader& xml, BindsFile& out) {
   }
 }
 
+BindsFile TooLarge() {
+  BindsFile out;
+  out.error = "larger than " + QString::number(kMaxBindsBytes / (1024 * 1024)) + " MB";
+  return out;
+}
+
 }  // namespace
 
 BindsFile ReadBinds(const QString& path) {
-  BindsFile out;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
+    BindsFile out;
     out.error = "cannot open " + path;
     return out;
   }
-  QXmlStreamReader xml(&file);
-  if (!xml.readNextStartElement() || xml.name() != u"Root") {
-    out.error = "no Root element";
+  if (file.size() > kMaxBindsBytes) return TooLarge();
+  // One byte past the cap, so that a file grown since its size was asked is refused too.
+  return ParseBinds(file.read(kMaxBindsBytes + 1));
+}
+
+BindsFile ParseBinds(const QByteArray& bytes) {
+  if (bytes.size() > kMaxBindsBytes) return TooLarge();
+  BindsFile out;
+  QXmlStreamReader xml(bytes);
+  while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    if (xml.tokenType() == QXmlStreamReader::DTD) {
+      out.error = "a document type declaration";
+      return out;
+    }
+  }
+  if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"Root") {
+    out.error = xml.hasError() ? xml.errorString() + " at line " + QString::number(xml.lineNumber())
+                               : QStringLiteral("no Root element");
     return out;
   }
   out.presetName = xml.attributes().value(QLatin1String("PresetName")).toString();

@@ -2,6 +2,7 @@
 // Reads a .binds file into the bindings it holds.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,6 +34,11 @@ struct BindsFile {
   QString error;       // empty when the file is well-formed and shaped as the game writes it
 };
 
+// The game's own files are tens of kilobytes; a larger file is refused before it is read.
+inline constexpr qint64 kMaxBindsBytes = 4 * 1024 * 1024;
+
+// A file with a document type is refused: its entities are never expanded.
+BindsFile ParseBinds(const QByteArray& bytes);
 BindsFile ReadBinds(const QString& path);
 
 }  // namespace iruvr::keymap

@@ -125,4 +125,6 @@ Keymap DrawGamepad(const BindsFile& binds, const QString& title, const QString& 
   return out;
 }
 
+QString GamepadButtonName(const Input& input) { return Name(input); }
+
 }  // namespace iruvr::keymap

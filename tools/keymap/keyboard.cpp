@@ -176,4 +176,6 @@ qreal DrawMouse(QPainter& p, const QPointF& at, const BindsFile& binds, const Bi
 }
 
 }  // namespace
+QString KeyboardKeyName(const Input& input) { return KeyName(input); }
+
 }  // namespace iruvr::keymap

@@ -31,6 +31,10 @@ Keymap DrawKeyboardMouse(const BindsFile& binds, const QString& title, const QSt
 Keymap DrawGamepad(const BindsFile& binds, const QString& title, const QString& subtitle);
 Keymap DrawX56(const BindsFile& binds, const QString& title, const QString& subtitle);
 
+// The name printed on the key or button, as the pictures print it.
+QString KeyboardKeyName(const Input& input);
+QString GamepadButtonName(const Input& input);
+
 // The bindings with modifiers, as a panel of "modifier + key  command" entries in `columns` columns.
 using NameOf = QString (*)(const Input&);
 std::vector<const Binding*> Combos(const BindsFile& binds, Kind kind);

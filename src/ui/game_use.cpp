@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+#include "ui/game_use.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "core/event_log.h"
+#include "detect/game_locator.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+#include "presets/manifest.h"
+#include "ui/kit.h"
+
+namespace iruvr::ui {
+namespace {
+
+// The Root element's PresetName, reading no further than that element.
+QString PresetNameOf(const QString& path) {
+  QFile file(path);
+  if (file.size() > keymap::kMaxBindsBytes || !file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    const auto token = xml.readNext();
+    if (token == QXmlStreamReader::DTD) return {};
+    if (token == QXmlStreamReader::StartElement)
+      return xml.name() == u"Root" ? xml.attributes().value(QLatin1String("PresetName")).toString() : QString();
+  }
+  return {};
+}
+
+// The game's own presets by name: every .binds in ControlSchemes, ours left out.
+std::map<QString, std::wstring> GamePresets(const std::wstring& gameDir) {
+  std::map<QString, std::wstring> out;
+  const std::wstring schemes = ControlSchemesDir(gameDir);
+  if (schemes.empty()) return out;
+  os::ForEachFile(schemes, L"*.binds", [&](const std::wstring& name) {
+    std::wstring path = PathJoin(schemes, name);
+    const QString preset = PresetNameOf(FromWide(path));
+    if (!preset.isEmpty()) out.emplace(preset, path);
+    return true;
+  });
+  return out;
+}
+
+// The shipped files of ours, read once per process: the comparison reads them for every player's file.
+const std::vector<std::pair<QString, keymap::BindsFile>>& OursParsed() {
+  static const std::vector<std::pair<QString, keymap::BindsFile>> parsed = [] {
+    std::vector<std::pair<QString, keymap::BindsFile>> out;
+    for (const BindsPreset& p : BindsPresets())
+      out.emplace_back(U8(p.presetName), keymap::ReadBinds(FromWide(PathJoin(BindsSourceDir(), Wide(p.file)))));
+    return out;
+  }();
+  return parsed;
+}
+
+bool IsOurs(const QString& name) {
+  for (const BindsPreset& p : BindsPresets())
+    if (U8(p.presetName) == name) return true;
+  return false;
+}
+
+void ComparePlayerFile(SlotUse& slot) {
+  const keymap::BindsFile player = keymap::ReadBinds(FromWide(slot.path));
+  if (!player.error.isEmpty()) {
+    slot.problem = player.error;
+    return;
+  }
+  bool first = true;
+  for (const auto& [name, preset] : OursParsed()) {
+    if (!preset.error.isEmpty()) continue;
+    auto differences = keymap::CompareBinds(preset, player);
+    if (first || differences.size() < slot.differences.size()) {
+      slot.closest = name;
+      slot.differences = std::move(differences);
+      first = false;
+    }
+  }
+}
+
+}  // namespace
+
+bool GameUse::anyOurs() const {
+  for (const SlotUse& s : parts)
+    if (s.kind == PresetKind::ours) return true;
+  return false;
+}
+
+GameUse ReadGameUse(const PlayerBindingsFolder& folder, const std::wstring& gameDir) {
+  GameUse use;
+  use.folder = folder;
+  if (folder.dir.empty()) return use;
+  const StartPresets start = ReadStartPresets(folder.dir);
+  use.problem = U8(start.problem);
+  std::map<QString, std::wstring> game;
+  bool gameRead = false;
+  std::map<std::string, SlotUse> done;  // four parts often name one preset: resolve each name once
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const std::string& name = start.names[i];
+    SlotUse& slot = use.parts[i];
+    slot.name = U8(name);
+    if (name.empty()) continue;
+    if (const auto it = done.find(name); it != done.end()) {
+      slot = it->second;
+      continue;
+    }
+    // The player's own file is what the game loads, even under one of our names.
+    if (const std::wstring own = FindPlayerFile(folder.dir, name); !own.empty()) {
+      slot.kind = PresetKind::player;
+      slot.path = own;
+      ComparePlayerFile(slot);
+    } else if (IsOurs(slot.name)) {
+      slot.kind = PresetKind::ours;
+    } else {
+      if (!gameRead) game = GamePresets(gameDir), gameRead = true;
+      if (const auto it = game.find(slot.name); it != game.end()) {
+        slot.kind = PresetKind::game;
+        slot.path = it->second;
+      }
+    }
+    done.emplace(name, slot);
+  }
+  return use;
+}
+
+void GameUseWatch::reload(const std::wstring& gameDir) {
+  gameDir_ = gameDir;
+  take(ReadGameUse(LocatePlayerBindings(gameDir), gameDir));
+  loaded_ = true;
+}
+
+void GameUseWatch::take(GameUse use) {
+  if (!use.problem.isEmpty() && use.problem != use_.problem) LogWarn("读取 StartPreset：" + use.problem.toStdString());
+  for (const SlotUse& s : use.parts) {
+    if (s.problem.isEmpty()) continue;
+    bool known = false;
+    for (const SlotUse& before : use_.parts) known = known || (before.path == s.path && before.problem == s.problem);
+    if (!known) LogWarn("玩家绑定文件无法读取：" + Utf8(s.path) + "（" + s.problem.toStdString() + "）");
+  }
+  use_ = std::move(use);
+  stamps_ = stamps();
+}
+
+bool GameUseWatch::poll() {
+  if (!loaded_) return false;
+  std::vector<FileStamp> now = stamps();
+  if (now == stamps_) return false;
+  take(ReadGameUse(use_.folder, gameDir_));
+  return true;
+}
+
+std::vector<FileStamp> GameUseWatch::stamps() const {
+  std::vector<FileStamp> out;
+  if (use_.folder.dir.empty()) return out;
+  // The folder's own time moves when the game saves a new file into it.
+  for (const wchar_t* name : {L"", L"StartPreset.4.start", L"StartPreset.start"})
+    out.push_back(StampOf(*name ? PathJoin(use_.folder.dir, name) : use_.folder.dir));
+  for (const SlotUse& s : use_.parts)
+    if (!s.path.empty()) out.push_back(StampOf(s.path));
+  return out;
+}
+
+}  // namespace iruvr::ui

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Which presets the game really uses: the four StartPreset names resolved to one of ours, one of the game's own
+// or the player's own file, and what the player's file changed against the closest of ours. Read-only: nothing
+// here writes to the player's folder.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "binds_compare.h"
+#include "presets/player_bindings.h"
+
+namespace iruvr::ui {
+
+enum class PresetKind { ours, game, player, missing };
+
+struct SlotUse {
+  QString name;  // as StartPreset names it; empty when it names nothing usable
+  PresetKind kind = PresetKind::missing;
+  std::wstring path;  // the file the game loads for it; empty when missing
+  QString problem;    // the file exists but cannot be read as bindings (the card says so)
+  // A player's file only: the closest of ours and what differs from it.
+  QString closest;
+  std::vector<keymap::CommandDifference> differences;
+};
+
+struct GameUse {
+  PlayerBindingsFolder folder;
+  std::array<SlotUse, kSlotCount> parts;
+  QString problem;  // StartPreset's, or the folder's
+  bool anyOurs() const;
+};
+
+// Reads everything afresh (StartPreset, every file the names point at, ControlSchemes' preset names).
+GameUse ReadGameUse(const PlayerBindingsFolder& folder, const std::wstring& gameDir);
+
+// Keeps the last reading and re-reads only when a file it used changed size or time, checked by stat.
+class GameUseWatch {
+ public:
+  // Locates the folder again and re-reads: on a game-folder change, on re-detect, when the page is shown.
+  void reload(const std::wstring& gameDir);
+  // Stats only; re-reads when something moved. True when the reading changed.
+  bool poll();
+  const GameUse& use() const { return use_; }
+
+ private:
+  std::vector<FileStamp> stamps() const;
+  void take(GameUse use);  // logs each problem that is new since the last reading
+  std::wstring gameDir_;
+  GameUse use_;
+  std::vector<FileStamp> stamps_;
+  bool loaded_ = false;
+};
+
+}  // namespace iruvr::ui

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// What a player's own .binds changed against a preset: the commands whose bindings differ, written as a player
+// reads keys and buttons.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "binds_reader.h"
+
+namespace iruvr::keymap {
+
+// "A", "左 Shift + W", "手柄 LB", "X56 摇杆 按钮 2", "vJoy 1 X 轴", "0738A221 Joy_5".
+QString InputText(const Input& input);
+QString BindingText(const Binding& binding);
+
+struct CommandDifference {
+  QString command;  // the game's name
+  QString label;    // the Chinese label where the command table has one, else the game's name
+  QString preset;   // the preset's bindings, " / " between them; "未绑定" when none
+  QString player;
+};
+
+// In the order of the commands' first appearance, the preset's first.
+std::vector<CommandDifference> CompareBinds(const BindsFile& preset, const BindsFile& player);
+
+}  // namespace iruvr::keymap
