@@ -14,6 +14,7 @@
 namespace iruvr::keymap {
 
 enum class Kind { keyboardMouse, gamepad, x56 };
+inline constexpr Kind kKinds[] = {Kind::keyboardMouse, Kind::gamepad, Kind::x56};
 std::optional<Kind> KindFromName(const QString& name);  // "keyboard-mouse", "gamepad", "x56"
 
 struct Keymap {
@@ -25,6 +26,11 @@ struct Keymap {
 bool IsDrawn(Kind kind, const Input& input);
 
 Keymap DrawKeymap(Kind kind, const BindsFile& binds, const QString& title, const QString& subtitle);
+
+// A player's own file: the pictures of the devices it binds, then a sheet of the bindings on any other device.
+Keymap DrawPlayerKeymap(const BindsFile& binds, const QString& title, const QString& subtitle);
+// The bindings as lines "keys  command", grouped by the part of the game.
+Keymap DrawBindingSheet(const std::vector<const Binding*>& bindings, const QString& title, const QString& subtitle);
 
 // The devices, each in its own file.
 Keymap DrawKeyboardMouse(const BindsFile& binds, const QString& title, const QString& subtitle);

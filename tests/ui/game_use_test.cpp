@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// Which presets the game uses, read from a fixture Bindings folder, and what a player's file changed.
+#include "ui/game_use.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "binds_reader.h"
+#include "keymap.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+#include "presets/manifest.h"
+#include "sandbox.h"
+
+namespace iruvr::ui {
+namespace {
+
+using test::W;
+
+std::string Shipped(const char* file) { return test::ReadFile(os::FsPath(PathJoin(BindsSourceDir(), Wide(file)))); }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to, const std::string& after = {}) {
+  const auto at = text.find(from, after.empty() ? 0 : text.find(after));
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The keyboard preset as a player saved it after changing three bindings.
+std::string PlayersEdit() {
+  std::string text = Shipped("iru-vr-keyboard-mouse.binds");
+  text = Replace(text, "PresetName=\"IRU-VR 键鼠\"", "PresetName=\"Custom\"");
+  text = Replace(text, "Key=\"Key_A\" />", "Key=\"Key_Q\" />", "<YawLeftButton>");
+  text = Replace(text, "Key=\"Key_Tab\" />",
+                 "Key=\"Key_Tab\"><Modifier Device=\"Keyboard\" Key=\"Key_LeftShift\" /></Primary>", "<UseBoostJuice>");
+  text = Replace(text, "Device=\"Keyboard\" Key=\"Key_D\"", "Device=\"{NoDevice}\" Key=\"\"", "<YawRightButton>");
+  return text;
+}
+
+struct Fixture {
+  std::filesystem::path game, schemes, bindings;
+};
+
+Fixture MakeFixture(const std::string& startPreset) {
+  Fixture f;
+  f.game = test::SandboxDir() / "Steam Library" / "steamapps" / "common" / "Elite Dangerous";
+  f.schemes = test::MakeDir(f.game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
+  test::WriteFile(f.schemes / "KeyboardMouseOnly.binds",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Root PresetName=\"KeyboardMouseOnly\" MajorVersion=\"4\" "
+                  "MinorVersion=\"0\">\n\t<KeyboardLayout>en-US</KeyboardLayout>\n</Root>\n");
+  f.bindings = test::MakeDir(test::SandboxDir() / "玩家 绑定" / "Bindings");
+  test::WriteFile(f.bindings / "StartPreset.4.start", startPreset);
+  os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", W(f.bindings));
+  return f;
+}
+
+TEST(GameUse, ResolvesEachPartToItsKindOfPreset) {
+  const Fixture f = MakeFixture("IRU-VR 键鼠\r\nCustom\r\nKeyboardMouseOnly\r\nGone");
+  test::WriteFile(f.bindings / "Custom.4.0.binds", PlayersEdit());
+  GameUseWatch watch;
+  watch.reload(W(f.game));
+  const GameUse& use = watch.use();
+  EXPECT_EQ(use.folder.dir, W(f.bindings));
+  EXPECT_EQ(use.folder.source, L"环境变量");
+  EXPECT_TRUE(use.problem.isEmpty()) << use.problem.toStdString();
+  struct Row {
+    const char* name;
+    PresetKind kind;
+    std::filesystem::path path;
+  };
+  const Row rows[] = {{"IRU-VR 键鼠", PresetKind::ours, {}},
+                      {"Custom", PresetKind::player, f.bindings / "Custom.4.0.binds"},
+                      {"KeyboardMouseOnly", PresetKind::game, f.schemes / "KeyboardMouseOnly.binds"},
+                      {"Gone", PresetKind::missing, {}}};
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    EXPECT_EQ(use.parts[i].name.toStdString(), rows[i].name) << i;
+    EXPECT_EQ(use.parts[i].kind, rows[i].kind) << rows[i].name;
+    EXPECT_EQ(use.parts[i].path, rows[i].path.empty() ? L"" : W(rows[i].path)) << rows[i].name;
+  }
+  EXPECT_TRUE(use.anyOurs());
+}
+
+TEST(GameUse, APlayersFileIsComparedWithTheClosestOfOurs) {
+  const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
+  test::WriteFile(f.bindings / "Custom.4.0.binds", PlayersEdit());
+  const GameUse use = ReadGameUse(LocatePlayerBindings(W(f.game)), W(f.game));
+  const SlotUse& ship = use.parts[static_cast<std::size_t>(Slot::ship)];
+  EXPECT_EQ(ship.closest.toStdString(), "IRU-VR 键鼠");
+  struct Diff {
+    const char* command;
+    const char* label;
+    const char* preset;
+    const char* player;
+  };
+  const Diff want[] = {{"YawLeftButton", "左偏航", "A", "Q"},
+                       {"YawRightButton", "右偏航", "D", "未绑定"},
+                       {"UseBoostJuice", "加力", "Tab", "Shift + Tab"}};
+  ASSERT_EQ(ship.differences.size(), std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(ship.differences[i].command.toStdString(), want[i].command);
+    EXPECT_EQ(ship.differences[i].preset.toStdString(), want[i].preset) << want[i].command;
+    EXPECT_EQ(ship.differences[i].player.toStdString(), want[i].player) << want[i].command;
+    EXPECT_FALSE(ship.differences[i].label.isEmpty());
+  }
+  EXPECT_FALSE(use.anyOurs());
+}
+
+TEST(GameUse, BadFilesAreAStateNeverACrash) {
+  const std::string deep = "<Root PresetName=\"Custom\"><KeyboardLayout>en-US</KeyboardLayout><A>" +
+                           [] { std::string s; for (int i = 0; i < 20000; ++i) s += "<B>"; return s; }();
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"not XML", "this is not a bindings file"},
+      {"truncated", PlayersEdit().substr(0, 5000)},
+      {"empty", ""},
+      {"50 MB", "<Root PresetName=\"Custom\">" + std::string(50u << 20, ' ')},
+      {"nested thousands deep", deep},
+      {"entities in a DTD",
+       "<?xml version=\"1.0\"?><!DOCTYPE Root [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
+       "<Root PresetName=\"Custom\"><KeyboardLayout>&b;</KeyboardLayout></Root>"},
+  };
+  for (const Case& c : cases) {
+    const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
+    test::WriteFile(f.bindings / "Custom.4.0.binds", c.bytes);
+    const GameUse use = ReadGameUse(LocatePlayerBindings(W(f.game)), W(f.game));
+    const SlotUse& ship = use.parts[1];
+    EXPECT_EQ(ship.kind, PresetKind::player) << c.name;
+    EXPECT_FALSE(ship.problem.isEmpty()) << c.name;
+    EXPECT_TRUE(ship.differences.empty()) << c.name;
+  }
+}
+
+TEST(GameUse, RereadsOnlyWhenAFileMoved) {
+  const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
+  test::WriteFile(f.bindings / "Custom.4.0.binds", PlayersEdit());
+  GameUseWatch watch;
+  EXPECT_FALSE(watch.poll()) << "nothing read yet";
+  watch.reload(W(f.game));
+  EXPECT_FALSE(watch.poll());
+  EXPECT_EQ(watch.use().parts[0].kind, PresetKind::player);
+  test::WriteFile(f.bindings / "StartPreset.4.start", "IRU-VR 手柄\nCustom\nCustom\nCustom");
+  EXPECT_TRUE(watch.poll());
+  EXPECT_EQ(watch.use().parts[0].kind, PresetKind::ours);
+  EXPECT_FALSE(watch.poll());
+}
+
+TEST(PlayerKeymap, IsDrawnFromThePlayersFileAndDiffersFromThePresets) {
+  const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
+  std::string edit = PlayersEdit();
+  // A stick the pictures do not show: it goes on the sheet.
+  edit = Replace(edit, "<PrimaryFire>", "<PrimaryFire>\n\t\t<Secondary Device=\"044FB10A\" Key=\"Joy_1\" />");
+  test::WriteFile(f.bindings / "Custom.4.0.binds", edit);
+  const keymap::BindsFile player = keymap::ReadBinds(QString::fromStdWString(W(f.bindings / "Custom.4.0.binds")));
+  ASSERT_TRUE(player.error.isEmpty()) << player.error.toStdString();
+  const keymap::Keymap mine = keymap::DrawPlayerKeymap(player, "我的绑定", "Custom");
+  const keymap::BindsFile preset = keymap::ReadBinds(QString::fromStdWString(PathJoin(BindsSourceDir(), L"iru-vr-keyboard-mouse.binds")));
+  const keymap::Keymap ours = keymap::DrawKeymap(keymap::Kind::keyboardMouse, preset, "我的绑定", "Custom");
+  ASSERT_FALSE(mine.image.isNull());
+  EXPECT_GT(mine.image.height(), ours.image.height()) << "the sheet of the other stick follows the keyboard";
+  EXPECT_NE(mine.image.copy(ours.image.rect()), ours.image);
+  bool stick = false;
+  for (const auto& label : mine.labels) stick = stick || label.inputs.front().device == u"044FB10A";
+  EXPECT_TRUE(stick);
+}
+
+}  // namespace
+}  // namespace iruvr::ui
+
+int main(int argc, char** argv) {
+  iruvr::test::EnterSandbox();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
