@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// The player's side of the bindings page: resolving the four StartPreset names over a 400-command file of the
+// player's, the stat-only check the tick makes, and drawing the player's keymap.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "binds_reader.h"
+#include "keymap.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+#include "presets/manifest.h"
+#include "sandbox.h"
+#include "ui/game_use.h"
+#include "ui/kit.h"
+
+namespace {
+
+using namespace iruvr;
+
+struct Fixture {
+  std::wstring game, custom;
+};
+
+// A Steam game folder with twenty presets of the game's own, and a player's folder whose file binds 400
+// commands (the shipped keyboard preset and enough more to reach that).
+const Fixture& Players() {
+  static const Fixture fixture = [] {
+    const auto root = test::SandboxDir() / "lib" / "steamapps" / "common" / "Elite Dangerous";
+    const auto schemes = test::MakeDir(root / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
+    for (int i = 0; i < 20; ++i)
+      test::WriteFile(schemes / ("Game" + std::to_string(i) + ".binds"),
+                      "<Root PresetName=\"Game" + std::to_string(i) + "\"><KeyboardLayout>en-US</KeyboardLayout></Root>");
+    const auto bindings = test::MakeDir(test::SandboxDir() / "Bindings");
+    std::string text = test::ReadFile(os::FsPath(PathJoin(BindsSourceDir(), L"iru-vr-keyboard-mouse.binds")));
+    std::string more;
+    for (int i = 0; i < 250; ++i)
+      more += "\t<Extra" + std::to_string(i) + "><Primary Device=\"Keyboard\" Key=\"Key_F" + std::to_string(i % 12 + 1) +
+              "\" /><Secondary Device=\"{NoDevice}\" Key=\"\" /></Extra" + std::to_string(i) + ">\r\n";
+    text.insert(text.rfind("</Root>"), more);
+    test::WriteFile(bindings / "Custom.4.0.binds", text);
+    test::WriteFile(bindings / "StartPreset.4.start", "Custom\r\nCustom\r\nGame7\r\nIRU-VR 键鼠");
+    os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", test::W(bindings));
+    return Fixture{test::W(root), test::W(bindings / "Custom.4.0.binds")};
+  }();
+  return fixture;
+}
+
+void BM_ResolveFourPresets(benchmark::State& state) {
+  const Fixture& f = Players();
+  const PlayerBindingsFolder folder = LocatePlayerBindings(f.game);
+  for (auto _ : state) benchmark::DoNotOptimize(ui::ReadGameUse(folder, f.game));
+}
+BENCHMARK(BM_ResolveFourPresets)->Unit(benchmark::kMillisecond);
+
+// What the one-second tick pays while the bindings page shows and nothing changed.
+void BM_PollUnchanged(benchmark::State& state) {
+  ui::GameUseWatch watch;
+  watch.reload(Players().game);
+  for (auto _ : state) benchmark::DoNotOptimize(watch.poll());
+}
+BENCHMARK(BM_PollUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawPlayerKeymap(benchmark::State& state) {
+  const keymap::BindsFile binds = keymap::ReadBinds(ui::FromWide(Players().custom));
+  for (auto _ : state) benchmark::DoNotOptimize(keymap::DrawPlayerKeymap(binds, "我的绑定", "Custom").image.height());
+}
+BENCHMARK(BM_DrawPlayerKeymap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
