@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "core/headless_install.h"
 
+#include <functional>
+
 #include "core/app.h"
 #include "core/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "presets/backups.h"
 #include "presets/install.h"
 #include "presets/manifest.h"
 
@@ -28,17 +31,65 @@ int InstallAll(const App& app) {
   return failures > 0 ? kExitPresetFailed : kExitOk;
 }
 
-}  // namespace
 
-int RunHeadlessInstall() {
-  // A user who started the run from a terminal sees what happened; the log file stays the record.
+std::string SizeText(std::uintmax_t bytes) {
+  return std::to_string(bytes) + " 字节";
+}
+
+int ListAllBackups(const App& app) {
+  if (app.gameDir.empty()) {
+    LogWarn("命令行列出备份失败：未定位到精英危险目录（可设置 IRU_VR_GAME_DIR）");
+    return kExitNoGame;
+  }
+  std::size_t count = 0;
+  for (const BindsPreset& preset : BindsPresets()) {
+    for (const BackupEntry& b : ListBackups(preset, app.gameDir)) {
+      ++count;
+      LogInfo("命令行列出备份：" + Utf8(b.name) + "  " + BackupTimeText(b.when.time) + "  " + SizeText(b.size) +
+              (b.sameAsCurrent ? "  = 当前" : ""));
+    }
+  }
+  LogInfo("命令行列出备份完成，共 " + std::to_string(count) + " 个");
+  return kExitOk;
+}
+
+int Restore(const App& app, const std::wstring& name) {
+  if (app.gameDir.empty()) {
+    LogWarn("命令行恢复备份失败：未定位到精英危险目录（可设置 IRU_VR_GAME_DIR）");
+    return kExitNoGame;
+  }
+  const BindsPreset* preset = PresetOfBackup(name);
+  if (!preset) {
+    LogWarn("命令行恢复备份失败：不是 IRU-VR 预设的备份：" + Utf8(name));
+    return kExitPresetFailed;
+  }
+  std::wstring message;
+  const int result = RestoreBackup(*preset, app.gameDir, name, message);
+  if (result >= kRestoreNoGame) {
+    LogWarn("命令行恢复备份失败：" + Utf8(message));
+    return result == kRestoreNoGame ? kExitNoGame : kExitPresetFailed;
+  }
+  LogInfo("命令行恢复备份：" + Utf8(message));
+  return kExitOk;
+}
+
+// A user who started the run from a terminal sees what happened; the log file stays the record.
+int RunWithoutWindow(const std::function<int(const App&)>& run) {
   const bool echo = os::AttachTerminal();
   if (echo) SetLogEcho(os::WriteTerminalLine);
   App app;
   app.Init();
-  const int code = InstallAll(app);
+  const int code = run(app);
   if (echo) SetLogEcho(nullptr);
   return code;
+}
+
+}  // namespace
+
+int RunHeadlessInstall() { return RunWithoutWindow(InstallAll); }
+int RunListBackups() { return RunWithoutWindow(ListAllBackups); }
+int RunRestoreBackup(const std::wstring& backupName) {
+  return RunWithoutWindow([&](const App& app) { return Restore(app, backupName); });
 }
 
 }  // namespace iruvr

@@ -52,6 +52,16 @@ LaunchOptions ParseLaunchOptions(const QStringList& args) {
   return o;
 }
 
-bool WantsHeadlessInstall(const QStringList& args) { return args.contains(QStringLiteral("--install-binds")); }
+HeadlessRun HeadlessRunOf(const QStringList& args) {
+  if (args.contains(QStringLiteral("--install-binds"))) return HeadlessRun::installBinds;
+  if (args.contains(QStringLiteral("--list-backups"))) return HeadlessRun::listBackups;
+  if (args.contains(QStringLiteral("--restore-backup"))) return HeadlessRun::restoreBackup;
+  return HeadlessRun::none;
+}
+
+QString RestoreBackupName(const QStringList& args) {
+  const qsizetype at = args.indexOf(QStringLiteral("--restore-backup"));
+  return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
 
 }  // namespace iruvr

@@ -18,8 +18,12 @@ struct LaunchOptions {
 
 // `args` is the whole argument list, the program first.
 LaunchOptions ParseLaunchOptions(const QStringList& args);
-// The headless installation is chosen by this argument anywhere, also where it is another option's value.
-bool WantsHeadlessInstall(const QStringList& args);
+// The runs without a window, each chosen by its argument anywhere, also where it is another option's value:
+// --install-binds, --list-backups, --restore-backup NAME (in that order of precedence).
+enum class HeadlessRun { none, installBinds, listBackups, restoreBackup };
+HeadlessRun HeadlessRunOf(const QStringList& args);
+// The value after --restore-backup; empty when it is missing.
+QString RestoreBackupName(const QStringList& args);
 int PageIndexFromName(const QString& value);
 
 }  // namespace iruvr

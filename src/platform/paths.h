@@ -2,6 +2,7 @@
 // String conversions, path helpers and the program's fixed folders.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace iruvr {
@@ -15,6 +16,15 @@ bool EnsureDir(const std::wstring& path);
 std::wstring PathJoin(const std::wstring& a, const std::wstring& b);
 // Joins the components with the platform's separator, so that fixed sub-paths suit both platforms.
 std::wstring SubPath(std::initializer_list<const wchar_t*> parts);
+
+// What a change check compares: re-read only when this moved. A folder has size 0 and its own time.
+struct FileStamp {
+  bool exists = false;
+  std::uintmax_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const std::wstring& path);
 
 std::wstring ExeDir();
 std::wstring ExePath(const std::wstring& name);

@@ -6,6 +6,7 @@
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/backup_name.h"
+#include "presets/backups.h"
 #include "presets/whole_file.h"
 
 namespace iruvr {
@@ -49,7 +50,8 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
     // that cannot be read cannot be backed up.
     const os::LocalTime now = os::Now();
     std::wstring backup = FreeBackupPath(target, now);
-    if (!targetRead || !WriteNewBackup(target, targetBytes, now, backup)) {
+    const bool held = targetRead && NewestBackupHolds(preset, gameDir, targetBytes);
+    if (!targetRead || (!held && !WriteNewBackup(target, targetBytes, now, backup))) {
       message = L"备份旧文件失败：" + (backup.empty() ? target + L".iru-backup-" + BackupStamp(now) : backup);
       return kCopyFailed;
     }

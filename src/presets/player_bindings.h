@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/paths.h"
+
 namespace iruvr {
 
 struct PlayerBindingsFolder {
@@ -44,13 +46,5 @@ StartPresets ReadStartPresets(const std::wstring& folder);
 // empty when there is none.
 std::wstring FindPlayerFile(const std::wstring& folder, const std::string& name);
 
-// What a change check compares: re-read only when this moved. A folder has size 0 and its own time.
-struct FileStamp {
-  bool exists = false;
-  std::uintmax_t size = 0;
-  std::int64_t modified = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-FileStamp StampOf(const std::wstring& path);
 
 }  // namespace iruvr

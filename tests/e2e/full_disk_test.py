@@ -31,7 +31,8 @@ ROWS = [
     ("a fresh install that does not fit", None, 16384, 3, "write failed", None, 0),
     ("an update whose backup does not fit", 40000, 32768, 3, "backup failed", "pilot", 0),
     ("an update whose new file does not fit", 1000, 16384, 3, "write failed", "pilot", 1),
-    ("a later run with room", KEEP, None, 0, "updated", "preset", 2),
+    # The backup of the failed run already holds the pilot's bytes whole: no second copy of them.
+    ("a later run with room", KEEP, None, 0, "updated", "preset", 1),
 ]
 
 

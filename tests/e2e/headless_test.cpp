@@ -133,6 +133,55 @@ TEST_F(Headless, ALaterRunRemovesTheTemporaryOfAKilledOne) {
             messages.end());
 }
 
+// A player undoes an install from the command line: the backups listed, one restored, bad names refused.
+TEST_F(Headless, ListsAndRestoresBackups) {
+  const Game game = MakeGame(test::SandboxDir() / "ED");
+  const BindsPreset& p = presets_[0];
+  test::WriteFile(game.schemes / p.file, "the pilot's own edits");
+  ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
+  std::string backup;
+  for (const auto& e : std::filesystem::directory_iterator(game.schemes))
+    if (e.path().filename().string().rfind(p.file + ".iru-backup-", 0) == 0) backup = e.path().filename().string();
+  ASSERT_FALSE(backup.empty());
+
+  std::size_t mark = LogSize();
+  ASSERT_EQ(test::Run(program_, {"--list-backups"}), 0);
+  auto messages = MessagesSince(mark);
+  const std::regex listed("命令行列出备份：" + std::regex_replace(backup, std::regex(R"([.+])"), R"(\$&)") +
+                          R"(  \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  21 字节)");
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(), [&](const std::string& m) { return std::regex_match(m, listed); }), 1);
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "命令行列出备份完成，共 1 个"), messages.end());
+
+  struct Bad {
+    std::string name;
+    int code;
+  };
+  const Bad bad[] = {{p.file + ".iru-backup-garbage", 3}, {"../" + backup, 3}, {"sub/" + backup, 3}, {"", 3}};
+  for (const Bad& b : bad) {
+    EXPECT_EQ(test::Run(program_, {"--restore-backup", b.name}), b.code) << b.name;
+    EXPECT_EQ(test::ReadFile(game.schemes / p.file), test::ReadFile(program_.resources() / "binds" / p.file)) << b.name;
+  }
+
+  mark = LogSize();
+  ASSERT_EQ(test::Run(program_, {"--restore-backup", backup}), 0);
+  EXPECT_EQ(test::ReadFile(game.schemes / p.file), "the pilot's own edits");
+  EXPECT_EQ(test::ReadFile(game.schemes / backup), "the pilot's own edits");
+  messages = MessagesSince(mark);
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [&](const std::string& m) { return m.rfind("命令行恢复备份：已用 ", 0) == 0; }),
+            1);
+  // The preset it replaced is held by a new backup: the restore can be undone too.
+  std::size_t backups = 0;
+  for (const auto& e : std::filesystem::directory_iterator(game.schemes))
+    backups += e.path().filename().string().rfind(p.file + ".iru-backup-", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(backups, 2u);
+  EXPECT_FALSE(std::filesystem::exists(test::SettingsFile()));
+
+  os::SetEnvVar(L"IRU_VR_GAME_DIR", W(test::SandboxDir() / "nowhere"));
+  EXPECT_EQ(test::Run(program_, {"--list-backups"}), 2);
+  EXPECT_EQ(test::Run(program_, {"--restore-backup", backup}), 2);
+}
+
 // Started twice at once (a double click, or the window and a terminal together): each run sees either the
 // player's whole file or a whole preset, so the player's edits survive in a backup and nothing half-written stays.
 TEST_F(Headless, RunsAtOnceKeepEveryPlayersFileWhole) {

@@ -19,7 +19,8 @@ struct Case {
   const char* name;
   QStringList args;  // without the program
   Want want;
-  bool headless = false;
+  HeadlessRun run = HeadlessRun::none;
+  const char* restore = "";
 };
 
 TEST(LaunchOptions, ParsesEveryRule) {
@@ -45,13 +46,18 @@ TEST(LaunchOptions, ParsesEveryRule) {
       {"unknown page", {"--page", "cockpit"}, {}},
       {"page as last argument", {"--page"}, {}},
       {"value that looks like an option", {"--toast", "--shot", "x.png"}, {.toast = "--shot"}},
-      {"toast then install", {"--toast", "--install-binds"}, {.toast = "--install-binds"}, true},
+      {"toast then install", {"--toast", "--install-binds"}, {.toast = "--install-binds"}, HeadlessRun::installBinds},
       {"joined form is not an option", {"--width=800", "--page=2"}, {}},
       {"names are case-sensitive", {"--WIDTH", "800", "--Shot", "x"}, {}},
       {"unknown arguments skipped one by one", {"-x", "--shot", "s.png", "--page", "bindings"},
        {.shot = true, .shotPath = "s.png", .page = 2}},
-      {"install anywhere", {"--page", "2", "--install-binds"}, {.page = 2}, true},
-      {"install by exact name only", {"--Install-Binds"}, {}, false},
+      {"install anywhere", {"--page", "2", "--install-binds"}, {.page = 2}, HeadlessRun::installBinds},
+      {"install by exact name only", {"--Install-Binds"}, {}},
+      {"list backups", {"--list-backups"}, {}, HeadlessRun::listBackups},
+      {"restore a backup", {"--restore-backup", "a.binds.iru-backup-20261219-083217"}, {}, HeadlessRun::restoreBackup,
+       "a.binds.iru-backup-20261219-083217"},
+      {"restore without a name", {"--restore-backup"}, {}, HeadlessRun::restoreBackup},
+      {"install wins over the backup commands", {"--list-backups", "--install-binds"}, {}, HeadlessRun::installBinds},
   };
   for (const auto& c : cases) {
     QStringList args = {"iru-vr"};
@@ -63,7 +69,8 @@ TEST(LaunchOptions, ParsesEveryRule) {
     EXPECT_EQ(o.height, c.want.height) << c.name;
     EXPECT_EQ(o.page, c.want.page) << c.name;
     EXPECT_EQ(o.toast.toStdString(), c.want.toast) << c.name;
-    EXPECT_EQ(WantsHeadlessInstall(args), c.headless) << c.name;
+    EXPECT_EQ(HeadlessRunOf(args), c.run) << c.name;
+    EXPECT_EQ(RestoreBackupName(args).toStdString(), c.restore) << c.name;
   }
 }
 

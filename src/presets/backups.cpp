@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+#include "presets/backups.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "detect/game_locator.h"
+#include "platform/paths.h"
+#include "presets/backup_name.h"
+#include "presets/whole_file.h"
+
+namespace iruvr {
+namespace {
+
+constexpr wchar_t kMarker[] = L".iru-backup-";
+
+bool Digits(const std::wstring& s, std::size_t at, std::size_t count, unsigned& value) {
+  if (at + count > s.size()) return false;
+  value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (s[i] < L'0' || s[i] > L'9') return false;
+    value = value * 10 + static_cast<unsigned>(s[i] - L'0');
+  }
+  return true;
+}
+
+std::wstring BaseName(const std::string& file) { return os::FromFsPath(os::FsPath(Wide(file)).filename()); }
+
+// Whole and within the cap, else nothing.
+std::optional<std::string> ReadCapped(const std::wstring& path) {
+  std::string bytes;
+  unsigned long error = 0;
+  if (os::Attributes(path) != os::Attr::file || StampOf(path).size > kMaxBackupBytes || !os::ReadWholeFile(path, bytes, error) ||
+      bytes.size() > kMaxBackupBytes)
+    return std::nullopt;
+  return bytes;
+}
+
+bool Newer(const BackupEntry& a, const BackupEntry& b) {
+  const auto key = [](const BackupEntry& e) {
+    const os::LocalTime& t = e.when.time;
+    return std::make_tuple(t.year, t.month, t.day, t.hour, t.minute, t.second, e.when.counter);
+  };
+  return key(a) > key(b);
+}
+
+// Every backup of the preset by name, newest first, nothing read yet.
+std::vector<BackupEntry> BackupNames(const BindsPreset& preset, const std::wstring& gameDir) {
+  std::vector<BackupEntry> out;
+  const std::wstring schemes = ControlSchemesDir(gameDir);
+  if (schemes.empty()) return out;
+  const std::wstring folder = os::FromFsPath(os::FsPath(PathJoin(schemes, Wide(preset.file))).parent_path());
+  const std::wstring base = BaseName(preset.file);
+  os::ForEachFile(folder, base + kMarker + L"*", [&](const std::wstring& name) {
+    if (const auto when = ParseBackupName(base, name)) {
+      BackupEntry e;
+      e.path = PathJoin(folder, name);
+      e.name = name;
+      e.when = *when;
+      out.push_back(std::move(e));
+    }
+    return true;
+  });
+  std::sort(out.begin(), out.end(), Newer);
+  return out;
+}
+
+}  // namespace
+
+std::optional<BackupName> ParseBackupName(const std::wstring& fileName, const std::wstring& name) {
+  const std::wstring prefix = fileName + kMarker;
+  if (fileName.empty() || name.size() < prefix.size() + 15 || name.compare(0, prefix.size(), prefix) != 0)
+    return std::nullopt;
+  const std::size_t at = prefix.size();
+  BackupName out;
+  os::LocalTime& t = out.time;
+  unsigned counter = 1;
+  if (!Digits(name, at, 4, t.year) || !Digits(name, at + 4, 2, t.month) || !Digits(name, at + 6, 2, t.day) ||
+      name[at + 8] != L'-' || !Digits(name, at + 9, 2, t.hour) || !Digits(name, at + 11, 2, t.minute) ||
+      !Digits(name, at + 13, 2, t.second))
+    return std::nullopt;
+  const std::size_t rest = at + 15;
+  if (rest < name.size()) {
+    // "-N": what BackupPath gives, 2 to 9999 without a leading zero.
+    if (name[rest] != L'-' || name.size() - rest - 1 > 4 || name.size() - rest - 1 == 0 || name[rest + 1] == L'0' ||
+        !Digits(name, rest + 1, name.size() - rest - 1, counter) || counter < 2)
+      return std::nullopt;
+  }
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 60)
+    return std::nullopt;
+  out.counter = static_cast<int>(counter);
+  return out;
+}
+
+std::string BackupTimeText(const os::LocalTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buf;
+}
+
+bool NewestBackupHolds(const BindsPreset& preset, const std::wstring& gameDir, const std::string& bytes) {
+  const std::vector<BackupEntry> backups = BackupNames(preset, gameDir);
+  if (backups.empty()) return false;
+  const auto newest = ReadCapped(backups.front().path);
+  return newest && *newest == bytes;
+}
+
+std::vector<BackupEntry> ListBackups(const BindsPreset& preset, const std::wstring& gameDir) {
+  std::vector<BackupEntry> out = BackupNames(preset, gameDir);
+  if (out.empty()) return out;
+  const std::wstring target = PathJoin(ControlSchemesDir(gameDir), Wide(preset.file));
+  for (BackupEntry& e : out) e.size = StampOf(e.path).size;
+  const auto current = ReadCapped(target);
+  const auto shipped = ReadCapped(PathJoin(BindsSourceDir(), Wide(preset.file)));
+  for (BackupEntry& e : out) {
+    const auto bytes = ReadCapped(e.path);
+    e.readable = bytes.has_value();
+    e.sameAsCurrent = bytes && current && *bytes == *current;
+    e.sameAsShipped = bytes && shipped && *bytes == *shipped;
+  }
+  return out;
+}
+
+const BindsPreset* PresetOfBackup(const std::wstring& backupName) {
+  for (const BindsPreset& p : BindsPresets())
+    if (ParseBackupName(BaseName(p.file), backupName)) return &p;
+  return nullptr;
+}
+
+int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const std::wstring& backupName,
+                  std::wstring& message) {
+  const std::wstring schemes = ControlSchemesDir(gameDir);
+  if (schemes.empty()) {
+    message = L"未定位到游戏目录或 ControlSchemes 不存在";
+    return kRestoreNoGame;
+  }
+  const std::wstring target = PathJoin(schemes, Wide(preset.file));
+  const std::wstring folder = os::FromFsPath(os::FsPath(target).parent_path());
+  const auto when = ParseBackupName(BaseName(preset.file), backupName);
+  // The name is a bare file name of the exact backup shape: it can only name a file beside the target.
+  if (!when || backupName.find_first_of(L"/\\:") != std::wstring::npos) {
+    message = L"不是 " + BaseName(preset.file) + L" 的备份：" + backupName;
+    return kRestoreRefused;
+  }
+  const std::wstring backup = PathJoin(folder, backupName);
+  if (os::Attributes(backup) != os::Attr::file) {
+    message = L"找不到该备份文件：" + backup;
+    return kRestoreRefused;
+  }
+  const auto bytes = ReadCapped(backup);
+  if (!bytes) {
+    message = StampOf(backup).size > kMaxBackupBytes ? L"备份文件过大（超过 4 MB），未恢复：" + backup : L"备份文件无法读取：" + backup;
+    return kRestoreRefused;
+  }
+  const std::wstring time = Wide(BackupTimeText(when->time));
+  std::string current;
+  unsigned long error = 0;
+  const bool existed = os::Attributes(target) == os::Attr::file;
+  if (existed && !os::ReadWholeFile(target, current, error)) {
+    message = L"当前文件无法读取，未恢复（错误码 " + std::to_wstring(error) + L"）：" + target;
+    return kRestoreRefused;
+  }
+  if (existed && current == *bytes) {
+    message = BaseName(preset.file) + L" 已是 " + time + L" 的备份内容";
+    return kRestoreNoChange;
+  }
+  if (existed) {
+    // So that the restore can itself be undone, unless a backup holds these bytes already.
+    bool held = false;
+    for (const BackupEntry& e : ListBackups(preset, gameDir)) {
+      if (!e.readable) continue;
+      std::string other;
+      held = held || (os::ReadWholeFile(e.path, other, error) && other == current);
+    }
+    const os::LocalTime now = os::Now();
+    std::wstring kept;
+    if (!held && !WriteNewBackup(target, current, now, kept)) {
+      message = L"备份当前文件失败，未恢复：" + (kept.empty() ? target : kept);
+      return kRestoreRefused;
+    }
+  }
+  if (!WriteWholeFile(target, *bytes, error)) {
+    message = L"写入失败（错误码 " + std::to_wstring(error) + L"）：" + target;
+    return kRestoreRefused;
+  }
+  message = L"已用 " + time + L" 的备份恢复 " + BaseName(preset.file);
+  return kRestored;
+}
+
+}  // namespace iruvr
