@@ -60,10 +60,28 @@ bool IsOurs(const QString& name) {
   return false;
 }
 
+QString FaultText(const keymap::BindsFile& file) {
+  using Fault = keymap::BindsFile::Fault;
+  switch (file.fault) {
+    case Fault::unreadable:
+      return QStringLiteral("文件无法打开");
+    case Fault::tooLarge:
+      return QStringLiteral("文件过大（超过 4 MB），未读取");
+    case Fault::empty:
+      return QStringLiteral("文件为空");
+    case Fault::doctype:
+      return QStringLiteral("文件含有文档类型声明（DTD），未读取");
+    case Fault::none:
+    case Fault::malformed:
+      break;
+  }
+  return QStringLiteral("不是有效的绑定文件（") + file.error + u'）';
+}
+
 void ComparePlayerFile(SlotUse& slot) {
   const keymap::BindsFile player = keymap::ReadBinds(FromWide(slot.path));
   if (!player.error.isEmpty()) {
-    slot.problem = player.error;
+    slot.problem = FaultText(player);
     return;
   }
   bool first = true;

@@ -38,21 +38,22 @@ void ReadCommand(QXmlStreamReader& xml, BindsFile& out) {
   }
 }
 
-BindsFile TooLarge() {
+BindsFile Failed(BindsFile::Fault fault, const QString& error) {
   BindsFile out;
-  out.error = "larger than " + QString::number(kMaxBindsBytes / (1024 * 1024)) + " MB";
+  out.fault = fault;
+  out.error = error;
   return out;
+}
+
+BindsFile TooLarge() {
+  return Failed(BindsFile::Fault::tooLarge, "larger than " + QString::number(kMaxBindsBytes / (1024 * 1024)) + " MB");
 }
 
 }  // namespace
 
 BindsFile ReadBinds(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    BindsFile out;
-    out.error = "cannot open " + path;
-    return out;
-  }
+  if (!file.open(QIODevice::ReadOnly)) return Failed(BindsFile::Fault::unreadable, "cannot open " + path);
   if (file.size() > kMaxBindsBytes) return TooLarge();
   // One byte past the cap, so that a file grown since its size was asked is refused too.
   return ParseBinds(file.read(kMaxBindsBytes + 1));
@@ -60,19 +61,16 @@ BindsFile ReadBinds(const QString& path) {
 
 BindsFile ParseBinds(const QByteArray& bytes) {
   if (bytes.size() > kMaxBindsBytes) return TooLarge();
+  if (bytes.trimmed().isEmpty()) return Failed(BindsFile::Fault::empty, QStringLiteral("empty"));
   BindsFile out;
   QXmlStreamReader xml(bytes);
   while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
-    if (xml.tokenType() == QXmlStreamReader::DTD) {
-      out.error = "a document type declaration";
-      return out;
-    }
+    if (xml.tokenType() == QXmlStreamReader::DTD) return Failed(BindsFile::Fault::doctype, "a document type declaration");
   }
-  if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"Root") {
-    out.error = xml.hasError() ? xml.errorString() + " at line " + QString::number(xml.lineNumber())
-                               : QStringLiteral("no Root element");
-    return out;
-  }
+  if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"Root")
+    return Failed(BindsFile::Fault::malformed, xml.hasError()
+                                                   ? xml.errorString() + " at line " + QString::number(xml.lineNumber())
+                                                   : QStringLiteral("no Root element"));
   out.presetName = xml.attributes().value(QLatin1String("PresetName")).toString();
   out.majorVersion = xml.attributes().value(QLatin1String("MajorVersion")).toString();
   out.minorVersion = xml.attributes().value(QLatin1String("MinorVersion")).toString();
@@ -93,6 +91,7 @@ BindsFile ParseBinds(const QByteArray& bytes) {
     out.error = xml.errorString() + " at line " + QString::number(xml.lineNumber());
   else if (out.keyboardLayout.isEmpty())
     out.error = "KeyboardLayout missing or not first";
+  if (!out.error.isEmpty()) out.fault = BindsFile::Fault::malformed;
   return out;
 }
 

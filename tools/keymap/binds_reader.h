@@ -32,6 +32,8 @@ struct BindsFile {
   using values_type = std::vector<std::pair<QString, QString>>;
   values_type values;  // settings such as MouseXMode
   QString error;       // empty when the file is well-formed and shaped as the game writes it
+  enum class Fault { none, unreadable, tooLarge, empty, doctype, malformed };
+  Fault fault = Fault::none;  // what kind of error, for a player's message
 };
 
 // The game's own files are tens of kilobytes; a larger file is refused before it is read.

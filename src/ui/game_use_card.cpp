@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "ui/game_use_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "ui/kit.h"
+
+namespace iruvr::ui {
+namespace {
+
+// The words the page uses for the four parts elsewhere.
+constexpr const char* kPartWords[kSlotCount] = {"通用", "飞控", "SRV", "步行"};
+
+QLabel* Wrapped(const QString& text, const char* role) {
+  QLabel* label = MakeLabel(text, role);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+QString GameUseCard::KindText(PresetKind kind) {
+  switch (kind) {
+    case PresetKind::ours:
+      return QStringLiteral("IRU-VR 官方");
+    case PresetKind::game:
+      return QStringLiteral("游戏自带");
+    case PresetKind::player:
+      return QStringLiteral("玩家自定义");
+    case PresetKind::missing:
+      break;
+  }
+  return QStringLiteral("未找到文件");
+}
+
+const char* GameUseCard::KindTone(PresetKind kind) {
+  switch (kind) {
+    case PresetKind::ours:
+      return "ok";
+    case PresetKind::game:
+      return "info";
+    case PresetKind::player:
+      return "warn";
+    case PresetKind::missing:
+      break;
+  }
+  return "idle";
+}
+
+GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* parent)
+    : QFrame(parent), compare_(std::move(compare)) {
+  setObjectName(QStringLiteral("card"));
+  setFrameShape(QFrame::NoFrame);
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(20, 16, 18, 14);
+  box->setSpacing(8);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(MakeLabel(QStringLiteral("游戏当前使用"), "h3"));
+  head->addStretch(1);
+  badge_ = MakeBadge(QStringLiteral("未找到目录"), "idle");
+  head->addWidget(badge_);
+  box->addLayout(head);
+
+  auto* where = new QHBoxLayout;
+  where->setSpacing(8);
+  where->addWidget(MakeLabel(QStringLiteral("玩家绑定目录"), "label"), 0, Qt::AlignVCenter);
+  source_ = MakeBadge(QString(), "tag");
+  where->addWidget(source_, 0, Qt::AlignVCenter);
+  where->addStretch(1);
+  box->addLayout(where);
+  folder_ = Wrapped(QString(), "mono");
+  folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box->addWidget(folder_);
+  problem_ = Wrapped(QString(), "valueWarn");
+  box->addWidget(problem_);
+  box->addSpacing(2);
+
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    box->addWidget(MakeHLine());
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(2, 6, 2, 6);
+    line->setSpacing(12);
+    QLabel* part = MakeLabel(QString::fromUtf8(kPartWords[i]), "label");
+    part->setFixedWidth(44);
+    line->addWidget(part, 0, Qt::AlignVCenter);
+    Row& row = rows_[i];
+    row.name = MakeLabel(QString(), "itemTitle");
+    row.kind = MakeBadge(QString(), "idle");
+    row.detail = MakeLabel(QString(), "descSm");
+    row.compare = MakeButton(QStringLiteral("对比"), "quiet", 64, 30);
+    connect(row.compare, &QPushButton::clicked, this, [this, i] {
+      if (compare_) compare_(use_.parts[i]);
+    });
+    line->addWidget(row.name, 0, Qt::AlignVCenter);
+    line->addWidget(row.kind, 0, Qt::AlignVCenter);
+    line->addStretch(1);
+    line->addWidget(row.detail, 0, Qt::AlignVCenter);
+    line->addWidget(row.compare, 0, Qt::AlignVCenter);
+    box->addLayout(line);
+  }
+  unused_ = Wrapped(QStringLiteral("已安装的 IRU-VR 预设目前未被选用：在游戏中打开「选项 → 控制」，在「通用 / 飞控 / SRV / "
+                                   "步行」四个预设下拉框中选择以「IRU-VR」开头的预设并应用。"),
+                    "faint");
+  box->addWidget(unused_);
+  show(GameUse{}, 0);
+}
+
+void GameUseCard::show(const GameUse& use, int installedOurs) {
+  use_ = use;
+  const bool found = !use.folder.dir.empty();
+  badge_->setText(found ? QStringLiteral("已找到") : QStringLiteral("未找到目录"));
+  SetTone(badge_, found ? "ok" : "idle");
+  source_->setVisible(found);
+  source_->setText(FromWide(use.folder.source));
+  folder_->setText(found ? FromWide(use.folder.dir)
+                         : QStringLiteral("未找到玩家绑定目录：游戏在本机保存过按键设置后，这里会显示它实际使用的预设。"));
+  SetRole(folder_, found ? "mono" : "muted");
+  problem_->setText(use.problem);
+  problem_->setVisible(!use.problem.isEmpty());
+
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const SlotUse& part = use.parts[i];
+    Row& row = rows_[i];
+    row.name->setText(part.name.isEmpty() ? QStringLiteral("—") : part.name);
+    row.kind->setVisible(found && !part.name.isEmpty());
+    row.kind->setText(KindText(part.kind));
+    SetTone(row.kind, KindTone(part.kind));
+    QString detail;
+    if (!part.problem.isEmpty())
+      detail = QStringLiteral("无法读取：") + part.problem;
+    else if (part.kind == PresetKind::player && !part.closest.isEmpty())
+      detail = part.differences.empty()
+                   ? QStringLiteral("与 %1 完全一致").arg(part.closest)
+                   : QStringLiteral("与 %1 相差 %2 项").arg(part.closest).arg(part.differences.size());
+    row.detail->setText(detail);
+    SetRole(row.detail, part.problem.isEmpty() ? "descSm" : "valueWarn");
+    row.compare->setVisible(part.kind == PresetKind::player && part.problem.isEmpty() && !part.differences.empty());
+  }
+  unused_->setVisible(found && installedOurs > 0 && !use.anyOurs());
+}
+
+}  // namespace iruvr::ui
