@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
-#include <cmath>
 
+#include "ui/emblem.h"
 #include "ui/palette.h"
 
 namespace iruvr::ui {
@@ -20,7 +20,6 @@ using palette::kLightAmber;
 
 constexpr int kNavIconSize = 40;
 constexpr int kAppIconSize = 64;
-constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Solid brush, Qt's default square cap and bevel join.
 QPen Pen(const QColor& colour, qreal width) {
@@ -32,17 +31,8 @@ QColor WithAlpha(QColor colour, int alpha) {
   return colour;
 }
 
-void Disc(QPainter& p, const QPointF& centre, qreal diameter) {
-  p.drawEllipse(QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter));
-}
-
 void RoundedRect(QPainter& p, const QRectF& rect, qreal radius) {
   p.drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
-}
-
-// A point on a circle; `up` counts the angle anticlockwise on screen (y grows downwards).
-QPointF OnCircle(const QPointF& centre, qreal radius, qreal angle, bool up) {
-  return centre + QPointF(radius * std::cos(angle), (up ? -1 : 1) * radius * std::sin(angle));
 }
 
 void PaintNavIcon(QPainter& p, int index, const QColor& colour) {
@@ -106,17 +96,7 @@ void PaintAppIcon(QPainter& p) {
   p.setPen(Pen(kHoverBorder, 1));
   p.setBrush(QBrush(kCardFill));
   RoundedRect(p, QRectF(1, 1, 62, 62), 14);
-
-  p.setBrush(Qt::NoBrush);
-  p.setPen(Pen(kAmber, 3));
-  p.drawEllipse(QRectF(14, 14, 36, 36));
-
-  p.setPen(Qt::NoPen);
-  p.setBrush(QBrush(kAmber));
-  p.drawEllipse(QRectF(27.5, 27.5, 9, 9));
-
-  p.setBrush(QBrush(kLightAmber));
-  Disc(p, OnCircle(QPointF(32, 32), 18, 0.75, true), 8);
+  PaintEmblem(p, QRectF(14, 14, 36, 36), {.ringWidth = 3, .coreRadius = 4.5, .satelliteRadius = 4});
 }
 
 }  // namespace
@@ -157,17 +137,7 @@ QSize BrandLogo::sizeHint() const {
 void BrandLogo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-
-  p.setBrush(Qt::NoBrush);
-  p.setPen(Pen(kAmber, 2.2));
-  p.drawEllipse(QRectF(4, 4, 28, 28));
-
-  p.setPen(Qt::NoPen);
-  p.setBrush(QBrush(kAmber));
-  p.drawEllipse(QRectF(14.6, 14.6, 6.8, 6.8));
-
-  p.setBrush(QBrush(kLightAmber));
-  Disc(p, OnCircle(QPointF(18, 18), 14, 0.75, true), 6);
+  PaintEmblem(p, QRectF(4, 4, 28, 28), {.ringWidth = 2.2, .coreRadius = 3.4, .satelliteRadius = 3});
 }
 
 OrbitArt::OrbitArt(QWidget* parent) : QWidget(parent) {
@@ -186,27 +156,27 @@ void OrbitArt::paintEvent(QPaintEvent*) {
 
   p.setPen(Qt::NoPen);
   p.setBrush(QBrush(WithAlpha(kAmber, 10)));
-  Disc(p, c, 184);
+  Disc(p, c, 92);
 
   p.setBrush(Qt::NoBrush);
   for (int i = 0; i < 3; ++i) {
     p.setPen(Pen(WithAlpha(kAmber, 70 - 16 * i), 1.3));
-    Disc(p, c, 2 * (42 + 28 * i));
+    Disc(p, c, 42 + 28 * i);
   }
 
   p.setPen(Pen(WithAlpha(kAmber, 165), 1.6));
   p.setBrush(QBrush(WithAlpha(kAmber, 26)));
-  Disc(p, c, 2 * 28);
+  Disc(p, c, 28);
 
   p.setPen(Qt::NoPen);
   p.setBrush(QBrush(kAmber));
-  Disc(p, c, 12);
+  Disc(p, c, 6);
 
   p.setBrush(QBrush(kLightAmber));
-  Disc(p, OnCircle(c, 70, 0.55, true), 6.8);
+  Disc(p, OnCircle(c, 70, 0.55, true), 3.4);
 
   p.setBrush(QBrush(WithAlpha(kAmber, 150)));
-  Disc(p, OnCircle(c, 98, 2.35, false), 5.2);
+  Disc(p, OnCircle(c, 98, 2.35, false), 2.6);
 }
 
 QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio) {
@@ -242,7 +212,7 @@ QPixmap AppIconPixmap(int size) {
 QIcon AppIcon() {
   // One image per size a window icon is asked for, so the taskbar never scales one up.
   QIcon icon;
-  for (int size : kAppIconSizes) icon.addPixmap(AppIconPixmap(size));
+  for (int size : kIconSizes) icon.addPixmap(AppIconPixmap(size));
   return icon;
 }
 
