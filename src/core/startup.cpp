@@ -8,6 +8,7 @@
 #include "core/event_log.h"
 #include "core/theme.h"
 #include "platform/paths.h"
+#include "ui/kit.h"
 
 namespace iruvr {
 
@@ -30,7 +31,7 @@ Startup StartUp(QApplication& app) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   Startup s;
-  s.family = RegisterBundledFonts(QString::fromStdString(Utf8(ResourceDir())) + QStringLiteral("/fonts/"));
+  s.family = RegisterBundledFonts(ui::FromWide(ResourceDir()) + QStringLiteral("/fonts/"));
   QFont font(s.family);
   font.setPixelSize(14);
   QApplication::setFont(font);

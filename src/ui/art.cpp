@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
-#include <cmath>
 
+#include "ui/emblem.h"
 #include "ui/palette.h"
 
 namespace iruvr::ui {
@@ -20,7 +20,8 @@ using palette::kLightAmber;
 
 constexpr int kNavIconSize = 40;
 constexpr int kAppIconSize = 64;
-constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr QSize kBrandLogoSize(36, 36);
+constexpr QSize kOrbitArtSize(230, 160);
 
 // Solid brush, Qt's default square cap and bevel join.
 QPen Pen(const QColor& colour, qreal width) {
@@ -32,17 +33,8 @@ QColor WithAlpha(QColor colour, int alpha) {
   return colour;
 }
 
-void Disc(QPainter& p, const QPointF& centre, qreal diameter) {
-  p.drawEllipse(QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter));
-}
-
 void RoundedRect(QPainter& p, const QRectF& rect, qreal radius) {
   p.drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
-}
-
-// A point on a circle; `up` counts the angle anticlockwise on screen (y grows downwards).
-QPointF OnCircle(const QPointF& centre, qreal radius, qreal angle, bool up) {
-  return centre + QPointF(radius * std::cos(angle), (up ? -1 : 1) * radius * std::sin(angle));
 }
 
 void PaintNavIcon(QPainter& p, int index, const QColor& colour) {
@@ -106,17 +98,41 @@ void PaintAppIcon(QPainter& p) {
   p.setPen(Pen(kHoverBorder, 1));
   p.setBrush(QBrush(kCardFill));
   RoundedRect(p, QRectF(1, 1, 62, 62), 14);
+  PaintEmblem(p, QRectF(14, 14, 36, 36), {.ringWidth = 3, .coreRadius = 4.5, .satelliteRadius = 4});
+}
+
+// The sidebar logo: the emblem 4 pixels in from the edges of its fixed size, whatever the widget is given.
+void PaintBrandLogo(QPainter& p, const QRectF& area) {
+  const QRectF orbit = QRectF(area.topLeft(), QSizeF(kBrandLogoSize)).adjusted(4, 4, -4, -4);
+  PaintEmblem(p, orbit, {.ringWidth = 2.2, .coreRadius = 3.4, .satelliteRadius = 3});
+}
+
+void PaintOrbitArt(QPainter& p, const QRectF& area) {
+  const QPointF c = area.topLeft() + QPointF(0.52 * area.width(), 0.52 * area.height());
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(QBrush(WithAlpha(kAmber, 10)));
+  Disc(p, c, 92);
 
   p.setBrush(Qt::NoBrush);
-  p.setPen(Pen(kAmber, 3));
-  p.drawEllipse(QRectF(14, 14, 36, 36));
+  for (int i = 0; i < 3; ++i) {
+    p.setPen(Pen(WithAlpha(kAmber, 70 - 16 * i), 1.3));
+    Disc(p, c, 42 + 28 * i);
+  }
+
+  p.setPen(Pen(WithAlpha(kAmber, 165), 1.6));
+  p.setBrush(QBrush(WithAlpha(kAmber, 26)));
+  Disc(p, c, 28);
 
   p.setPen(Qt::NoPen);
   p.setBrush(QBrush(kAmber));
-  p.drawEllipse(QRectF(27.5, 27.5, 9, 9));
+  Disc(p, c, 6);
 
   p.setBrush(QBrush(kLightAmber));
-  Disc(p, OnCircle(QPointF(32, 32), 18, 0.75, true), 8);
+  Disc(p, OnCircle(c, 70, 0.55, true), 3.4);
+
+  p.setBrush(QBrush(WithAlpha(kAmber, 150)));
+  Disc(p, OnCircle(c, 98, 2.35, false), 2.6);
 }
 
 }  // namespace
@@ -145,69 +161,24 @@ void Dot::paintEvent(QPaintEvent*) {
   p.drawEllipse(QRectF(0, 0, diameter_, diameter_));
 }
 
-BrandLogo::BrandLogo(QWidget* parent) : QWidget(parent) {
-  setFixedSize(36, 36);
+FixedArt::FixedArt(QSize size, Painting painting, QWidget* parent) : QWidget(parent), size_(size), painting_(painting) {
+  setFixedSize(size_);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QSize BrandLogo::sizeHint() const {
-  return QSize(36, 36);
+QSize FixedArt::sizeHint() const {
+  return size_;
 }
 
-void BrandLogo::paintEvent(QPaintEvent*) {
+void FixedArt::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-
-  p.setBrush(Qt::NoBrush);
-  p.setPen(Pen(kAmber, 2.2));
-  p.drawEllipse(QRectF(4, 4, 28, 28));
-
-  p.setPen(Qt::NoPen);
-  p.setBrush(QBrush(kAmber));
-  p.drawEllipse(QRectF(14.6, 14.6, 6.8, 6.8));
-
-  p.setBrush(QBrush(kLightAmber));
-  Disc(p, OnCircle(QPointF(18, 18), 14, 0.75, true), 6);
+  painting_(p, QRectF(rect()));
 }
 
-OrbitArt::OrbitArt(QWidget* parent) : QWidget(parent) {
-  setFixedSize(230, 160);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+BrandLogo::BrandLogo(QWidget* parent) : FixedArt(kBrandLogoSize, PaintBrandLogo, parent) {}
 
-QSize OrbitArt::sizeHint() const {
-  return QSize(230, 160);
-}
-
-void OrbitArt::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPointF c(0.52 * width(), 0.52 * height());
-
-  p.setPen(Qt::NoPen);
-  p.setBrush(QBrush(WithAlpha(kAmber, 10)));
-  Disc(p, c, 184);
-
-  p.setBrush(Qt::NoBrush);
-  for (int i = 0; i < 3; ++i) {
-    p.setPen(Pen(WithAlpha(kAmber, 70 - 16 * i), 1.3));
-    Disc(p, c, 2 * (42 + 28 * i));
-  }
-
-  p.setPen(Pen(WithAlpha(kAmber, 165), 1.6));
-  p.setBrush(QBrush(WithAlpha(kAmber, 26)));
-  Disc(p, c, 2 * 28);
-
-  p.setPen(Qt::NoPen);
-  p.setBrush(QBrush(kAmber));
-  Disc(p, c, 12);
-
-  p.setBrush(QBrush(kLightAmber));
-  Disc(p, OnCircle(c, 70, 0.55, true), 6.8);
-
-  p.setBrush(QBrush(WithAlpha(kAmber, 150)));
-  Disc(p, OnCircle(c, 98, 2.35, false), 5.2);
-}
+OrbitArt::OrbitArt(QWidget* parent) : FixedArt(kOrbitArtSize, PaintOrbitArt, parent) {}
 
 QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio) {
   if (!(devicePixelRatio > 0)) devicePixelRatio = 1.0;
@@ -242,7 +213,7 @@ QPixmap AppIconPixmap(int size) {
 QIcon AppIcon() {
   // One image per size a window icon is asked for, so the taskbar never scales one up.
   QIcon icon;
-  for (int size : kAppIconSizes) icon.addPixmap(AppIconPixmap(size));
+  for (int size : kIconSizes) icon.addPixmap(AppIconPixmap(size));
   return icon;
 }
 

@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
+
+class QPainter;
 
 namespace iruvr::ui {
 
@@ -24,24 +27,31 @@ class Dot : public QWidget {
   int diameter_ = 0;
 };
 
-// The sidebar logo, 36 x 36.
-class BrandLogo : public QWidget {
+// Painted art of one fixed size that lets the mouse through; `painting` fills the widget's rectangle.
+class FixedArt : public QWidget {
  public:
-  explicit BrandLogo(QWidget* parent = nullptr);
   QSize sizeHint() const override;
 
  protected:
+  using Painting = void (*)(QPainter& p, const QRectF& area);
+  FixedArt(QSize size, Painting painting, QWidget* parent);
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSize size_;
+  Painting painting_;
+};
+
+// The sidebar logo: the emblem, 36 x 36.
+class BrandLogo : public FixedArt {
+ public:
+  explicit BrandLogo(QWidget* parent = nullptr);
 };
 
 // The overview page's orbit decoration, 230 x 160, centred at 52 % of its size.
-class OrbitArt : public QWidget {
+class OrbitArt : public FixedArt {
  public:
   explicit OrbitArt(QWidget* parent = nullptr);
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 // One of the six navigation icons (40 x 40 logical pixels), indexed like the page table; any other index gives

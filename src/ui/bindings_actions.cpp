@@ -102,7 +102,7 @@ void BindingsPage::onPickDir() {
   const QString chosen = chooseFolder_(this, QStringLiteral("选择精英危险根目录"), FromWide(app_->gameDir));
   if (chosen.isEmpty()) return;
   // Kept as the chooser spells it: the override is what the user picked.
-  const std::wstring path = chosen.toStdWString();
+  const std::wstring path = ToWide(chosen);
   if (!LooksLikeGameDir(path)) {
     toast(QStringLiteral("该目录下没有 Products\\elite-dangerous-odyssey-64，请选择游戏根目录"), 3);
     LogWarn("手动指定目录无效：" + Utf8(path));

@@ -123,4 +123,8 @@ QString FromWide(const std::wstring& text) {
   return U8(Utf8(text));
 }
 
+std::wstring ToWide(const QString& text) {
+  return Wide(text.toStdString());
+}
+
 }  // namespace iruvr::ui

@@ -30,7 +30,8 @@ void Repolish(QWidget* widget);
 void ClearLayout(QLayout* layout);
 // UTF-8 up to the first NUL.
 QString U8(const std::string& text);
-// A wide string (a path, a registry or environment value) through the one UTF-8 boundary.
+// A wide string (a path, a registry or environment value) through the one UTF-8 boundary, and back.
 QString FromWide(const std::wstring& text);
+std::wstring ToWide(const QString& text);
 
 }  // namespace iruvr::ui

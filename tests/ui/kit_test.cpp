@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <memory>
+#include <string>
 
 #include "ui/art.h"
 #include "ui/kit.h"
@@ -63,6 +64,11 @@ const char* OrNull(const QByteArray& text) {
 }
 
 }  // namespace
+}  // namespace iruvr::ui
+
+Q_DECLARE_METATYPE(std::wstring)
+
+namespace iruvr::ui {
 
 class KitTest : public QObject {
   Q_OBJECT
@@ -83,6 +89,8 @@ class KitTest : public QObject {
   void namesAreLatin1();
   void u8StopsAtNul_data();
   void u8StopsAtNul();
+  void wideCrossesBothWays_data();
+  void wideCrossesBothWays();
   void clearLayoutEmptiesRecursively();
 };
 
@@ -273,6 +281,23 @@ void KitTest::u8StopsAtNul_data() {
 void KitTest::u8StopsAtNul() {
   QFETCH(QByteArray, bytes);
   QTEST(U8(std::string(bytes.constData(), static_cast<size_t>(bytes.size()))), "text");
+}
+
+void KitTest::wideCrossesBothWays_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<std::wstring>("wide");
+
+  QTest::newRow("empty") << QString() << std::wstring();
+  QTest::newRow("chinese path") << QStringLiteral("D:/游戏/精英危险") << std::wstring(L"D:/游戏/精英危险");
+  // A surrogate pair in a QString and in a Windows wide string, one unit in a Linux one.
+  QTest::newRow("beyond the basic plane") << QStringLiteral("存档\U0001F680") << std::wstring(L"存档\U0001F680");
+}
+
+void KitTest::wideCrossesBothWays() {
+  QFETCH(QString, text);
+  QFETCH(std::wstring, wide);
+  QVERIFY(ToWide(text) == wide);
+  QCOMPARE(FromWide(wide), text);
 }
 
 void KitTest::clearLayoutEmptiesRecursively() {

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
 
+#include "ui/emblem.h"
 #include "ui/palette.h"
 
 namespace iruvr::icon {
@@ -14,14 +14,6 @@ namespace {
 constexpr QColor kNavy = ui::palette::kCardFill;
 constexpr QColor kBorder = ui::palette::kHoverBorder;
 using ui::palette::kAmber;
-using ui::palette::kLightAmber;
-
-// The satellite's angle on the ring, as on the window icon and the sidebar logo.
-constexpr double kSatelliteAngle = 0.75;
-
-void Disc(QPainter& p, const QPointF& centre, double radius) {
-  p.drawEllipse(centre, radius, radius);
-}
 
 }  // namespace
 
@@ -47,22 +39,18 @@ QImage DrawIcon(int size) {
   // The ring is wider than the square: the square's edges cut it, and its arcs fill the corners. Below 32 pixels
   // those arcs would be specks, so there it only grazes the edges.
   const double ringRadius = (size >= 32 ? 33 : 30) * u;
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QBrush(kAmber), std::max(1.5, 4.5 * u)));
-  Disc(p, centre, ringRadius);
-  if (size >= 32) {  // an inner orbit; below 32 pixels it would merge with the disc
-    QColor orbit = kAmber;
-    orbit.setAlpha(150);
-    p.setPen(QPen(QBrush(orbit), 1.6 * u));
-    Disc(p, centre, 19 * u);
+  const QRectF orbit(centre - QPointF(ringRadius, ringRadius), QSizeF(2 * ringRadius, 2 * ringRadius));
+  ui::PaintEmblem(p, orbit,
+                  {.ringWidth = std::max(1.5, 4.5 * u),
+                   .coreRadius = std::max(3.0, 10 * u),
+                   .satelliteRadius = std::max(2.0, 5 * u)});
+  if (size >= 32) {  // an inner orbit, clear of the disc and the satellite; below 32 pixels it would merge
+    QColor inner = kAmber;
+    inner.setAlpha(150);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(inner), 1.6 * u));
+    ui::Disc(p, centre, 19 * u);
   }
-  p.setPen(Qt::NoPen);
-  p.setBrush(kAmber);
-  Disc(p, centre, std::max(3.0, 10 * u));
-  p.setBrush(kLightAmber);
-  const QPointF satellite =
-      centre + QPointF(ringRadius * std::cos(kSatelliteAngle), -ringRadius * std::sin(kSatelliteAngle));
-  Disc(p, satellite, std::max(2.0, 5 * u));
   p.restore();
 
   p.setBrush(Qt::NoBrush);

@@ -9,6 +9,7 @@
 
 #include "ico_file.h"
 #include "icon_art.h"
+#include "ui/emblem.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<QImage> images;
-  for (int size : iruvr::icon::kSizes) {
+  for (int size : iruvr::ui::kIconSizes) {
     images.push_back(iruvr::icon::DrawIcon(size));
     const QString dir = QStringLiteral("%1/%2x%2/apps").arg(args[2]).arg(size);
     const QString png = dir + QLatin1Char('/') + args[3] + QStringLiteral(".png");
