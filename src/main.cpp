@@ -5,7 +5,7 @@
 #include "core/startup.h"
 #include "core/window_run.h"
 #include "platform/os.h"
-#include "platform/paths.h"
+#include "ui/kit.h"
 
 int main(int argc, char** argv) {
   bool headless = false;
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     case iruvr::HeadlessRun::listBackups:
       return iruvr::RunListBackups();
     case iruvr::HeadlessRun::restoreBackup:
-      return iruvr::RunRestoreBackup(iruvr::Wide(iruvr::RestoreBackupName(args).toStdString()));
+      return iruvr::RunRestoreBackup(iruvr::ui::ToWide(iruvr::RestoreBackupName(args)));
     case iruvr::HeadlessRun::none:
       break;
   }
