@@ -5,7 +5,8 @@
 # from dpkg-shlibdeps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/lib/setup-once.sh
+source scripts/lib/runtime-dir.sh
 cmake --preset linux >/dev/null
 cmake --build --preset linux -j "$(nproc)"
 (cd build/linux && cpack -G DEB >/dev/null)

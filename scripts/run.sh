@@ -3,9 +3,8 @@
 # display it says so and saves a screenshot of each of the six pages instead. Extra arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake --preset linux >/dev/null
-cmake --build --preset linux --target iru-vr
+source scripts/lib/linux-program.sh
+source scripts/lib/pages.sh
 
 if [ -z "${IRU_VR_GAME_DIR:-}" ]; then
   demo="$PWD/build/demo-game/Elite Dangerous"
@@ -18,12 +17,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   out="$PWD/build/screenshots"
   echo "run: no display here, so IRU-VR cannot open its window; saving a screenshot of each page to $out instead"
   mkdir -p "$out"
-  names=(overview holo bindings vr voice help)
-  for i in "${!names[@]}"; do
-    file="$out/page-$i-${names[$i]}.png"
-    QT_QPA_PLATFORM=offscreen ./build/linux/iru-vr --shot "$file" --page "$i" "$@"
+  for i in "${!iruvr_pages[@]}"; do
+    file="$out/page-$i-${iruvr_pages[$i]}.png"
+    QT_QPA_PLATFORM=offscreen ./build/linux/iru-vr --shot "$file" --page "${iruvr_pages[$i]}" "$@"
     echo "run: $file"
   done
   exit 0
 fi
-exec ./build/linux/iru-vr "$@"
+# Not exec: the private runtime folder is removed when the program ends.
+./build/linux/iru-vr "$@"

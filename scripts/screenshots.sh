@@ -3,24 +3,30 @@
 # game folder with the official presets installed, in a throwaway home so no one's own state shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake --preset linux >/dev/null
-cmake --build --preset linux --target iru-vr
+source scripts/lib/linux-program.sh
+source scripts/lib/pages.sh
 
-# A fixed place, so the game path the pictures show stays the same from run to run.
-box=/tmp/iru-vr-screenshots
-rm -rf "$box"
-trap 'rm -rf "$box"' EXIT
-export HOME="$box/home" XDG_CONFIG_HOME="$box/home/.config" XDG_STATE_HOME="$box/home/.local/state"
-export XDG_DATA_HOME="$box/home/.local/share" IRU_VR_IRU_HOME="$box/no-iru" QT_QPA_PLATFORM=offscreen
-export IRU_VR_GAME_DIR="$box/SteamLibrary/steamapps/common/Elite Dangerous"
+# The pictures show the game folder's and the data files' paths. They lie in a private box, reached through a
+# link of a fixed name, so the paths shown stay the same from run to run; only the link has that name. One run at
+# a time holds it: a link no run holds is one a killed run left.
+box=$(mktemp -d "${TMPDIR:-/tmp}/iru-vr-screenshots.XXXXXX")
+on_exit rm -rf "$box"
+shown=/tmp/iru-vr-screenshots
+exec 9>>"$shown.lock"
+flock -n 9 || { echo "screenshots: waiting for another run to release $shown"; flock 9; }
+if [ -L "$shown" ]; then rm -f "$shown"; fi
+ln -sT "$box" "$shown" || { echo "screenshots: $shown is not ours to use: move it away and run again" >&2; exit 1; }
+on_exit rm -f "$shown"
+
+export HOME="$shown/home" XDG_CONFIG_HOME="$shown/home/.config" XDG_STATE_HOME="$shown/home/.local/state"
+export XDG_DATA_HOME="$shown/home/.local/share" IRU_VR_IRU_HOME="$shown/no-iru" QT_QPA_PLATFORM=offscreen
+export IRU_VR_GAME_DIR="$shown/SteamLibrary/steamapps/common/Elite Dangerous"
 mkdir -p "$HOME" "$IRU_VR_GAME_DIR/Products/elite-dangerous-odyssey-64/ControlSchemes"
 ./build/linux/iru-vr --install-binds >/dev/null 2>&1
 
 out=docs/screenshots
 mkdir -p "$out"
-names=(overview holo bindings vr voice help)
-for i in "${!names[@]}"; do
-  ./build/linux/iru-vr --shot "$out/${names[$i]}.png" --page "$i"
-  echo "screenshots: $out/${names[$i]}.png"
+for name in "${iruvr_pages[@]}"; do
+  ./build/linux/iru-vr --shot "$out/$name.png" --page "$name"
+  echo "screenshots: $out/$name.png"
 done

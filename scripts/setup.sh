@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev dpkg-dev
   nlohmann-json3-dev libutfcpp-dev
   libgtest-dev googletest libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64-posix wine wine64
   xvfb xauth
   fonts-noto-cjk fonts-noto-cjk-extra fonttools python3-fonttools

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test suite: native, ASan + UBSan, the whole Windows program under Wine (with Qt
-# for Windows built from Debian's source the first time), and a short smoke run of each fuzz target.
+# for Windows built from Debian's source the first time), a short smoke run of each fuzz target, and the
+# formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/lib/setup-once.sh
+# Exported before anything starts: the build's tools, ctest and every test it starts share it.
+source scripts/lib/runtime-dir.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
@@ -38,5 +41,10 @@ for target in build/fuzz/fuzz/fuzz_*; do
   rm -rf "$corpus"
   echo "$(basename "$target"): 20000 runs clean"
 done
+
+step "formatting (clang-format, the repo's .clang-format)"
+find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
+  | xargs -0 clang-format --dry-run --Werror --style=file
+echo "clang-format: every C++ file of src, tests, tools and bench is formatted"
 
 step "all suites passed"
