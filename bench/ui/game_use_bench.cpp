@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "binds_reader.h"
-#include "keymap.h"
+#include "keymap/binds_reader.h"
+#include "keymap/keymap.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"

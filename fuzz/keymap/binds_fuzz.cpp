@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "binds_compare.h"
-#include "binds_reader.h"
+#include "keymap/binds_compare.h"
+#include "keymap/binds_reader.h"
 #include "presets/player_bindings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

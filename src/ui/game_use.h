@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "binds_compare.h"
+#include "keymap/binds_compare.h"
 #include "presets/player_bindings.h"
 
 namespace iruvr::ui {

@@ -12,8 +12,8 @@
 #include <map>
 #include <set>
 
-#include "binds_reader.h"
-#include "keymap.h"
+#include "keymap/binds_reader.h"
+#include "keymap/keymap.h"
 #include "presets/manifest.h"
 
 namespace iruvr {

@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "binds_reader.h"
-#include "keymap.h"
+#include "keymap/binds_reader.h"
+#include "keymap/keymap.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"

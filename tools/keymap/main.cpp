@@ -12,7 +12,7 @@
 #include <QJsonObject>
 #include <cstdio>
 
-#include "keymap.h"
+#include "keymap/keymap.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,7 +2,7 @@
 // A full-size ANSI keyboard and a five-button mouse.
 #include <QPainterPath>
 
-#include "keymap.h"
+#include "keymap/keymap.h"
 
 namespace iruvr::keymap {
 namespace {

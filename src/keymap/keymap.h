@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "binds_reader.h"
-#include "canvas.h"
+#include "keymap/binds_reader.h"
+#include "keymap/canvas.h"
 
 namespace iruvr::keymap {
 

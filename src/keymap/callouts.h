@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <vector>
 
-#include "keymap.h"
+#include "keymap/keymap.h"
 
 namespace iruvr::keymap {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "callouts.h"
+#include "keymap/callouts.h"
 
 namespace iruvr::keymap {
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "binds_reader.h"
+#include "keymap/binds_reader.h"
 
 namespace iruvr::keymap {
 

@@ -2,7 +2,7 @@
 // An XInput controller (Xbox layout) seen from the front, with its shoulder buttons above.
 #include <QPainterPath>
 
-#include "callouts.h"
+#include "keymap/callouts.h"
 
 namespace iruvr::keymap {
 namespace {

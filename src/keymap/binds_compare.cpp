@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "binds_compare.h"
+#include "keymap/binds_compare.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <map>
 
-#include "commands.h"
-#include "keymap.h"
+#include "keymap/commands.h"
+#include "keymap/keymap.h"
 
 namespace iruvr::keymap {
 namespace {

@@ -4,7 +4,7 @@
 // 5 H, 6-11 SW1-SW6, 12-19 TGL1-TGL4, 20-23 H3, 24-27 H4, 28/29 K1, 30 thumb-stick press, 31 SLD.
 #include <QPainterPath>
 
-#include "callouts.h"
+#include "keymap/callouts.h"
 
 namespace iruvr::keymap {
 namespace {

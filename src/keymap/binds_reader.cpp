@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "binds_reader.h"
+#include "keymap/binds_reader.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

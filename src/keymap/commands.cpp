@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "commands.h"
+#include "keymap/commands.h"
 
 #include <algorithm>
 #include <iterator>

@@ -9,8 +9,8 @@
 #include <QString>
 #include <vector>
 
-#include "binds_reader.h"
-#include "commands.h"
+#include "keymap/binds_reader.h"
+#include "keymap/commands.h"
 
 namespace iruvr::keymap {
 

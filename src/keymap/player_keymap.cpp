@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "binds_compare.h"
-#include "keymap.h"
+#include "keymap/binds_compare.h"
+#include "keymap/keymap.h"
 
 namespace iruvr::keymap {
 namespace {

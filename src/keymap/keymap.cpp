@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "keymap.h"
+#include "keymap/keymap.h"
 
 namespace iruvr::keymap {
 
