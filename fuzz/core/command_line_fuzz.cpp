@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const iruvr::LaunchOptions o = iruvr::ParseLaunchOptions(args);
   if (o.page < -1 || o.page > 5) std::abort();
   if (o.shot != !o.shotPath.isNull() && o.shot) std::abort();
-  (void)iruvr::WantsHeadlessInstall(args);
+  // A restore names what followed the flag, never more.
+  if (iruvr::HeadlessRunOf(args) == iruvr::HeadlessRun::restoreBackup && !iruvr::RestoreBackupName(args).isNull() &&
+      !args.contains(iruvr::RestoreBackupName(args)))
+    std::abort();
   return 0;
 }
