@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/theme.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "ui/art.h"
@@ -19,15 +20,6 @@
 
 namespace iruvr::ui {
 namespace {
-
-// The dialog gets a sheet of its own: it is a top-level window outside the page's root background.
-constexpr const char* kZoomStyleSheet =
-    "QDialog { background-color: #0A1120; }"
-    "QLabel { color: #E9EFF9; }"
-    "QScrollArea { background-color: #0A1120; border: none; }"
-    "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-    "QScrollBar::handle:vertical { background: #1C2942; border-radius: 4px; min-height: 32px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }";
 
 QLabel* WrappedLabel(const QString& text, const char* role) {
   QLabel* label = MakeLabel(text, role);
@@ -299,7 +291,7 @@ void BindingsPage::openZoom() {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(QStringLiteral("IRU 官方键位图 · ") + U8(preset.name));
   dialog->resize(1040, 880);
-  dialog->setStyleSheet(QString::fromLatin1(kZoomStyleSheet));
+  dialog->setStyleSheet(theme::ZoomStyleSheet());
 
   auto* box = new QVBoxLayout(dialog);
   box->setContentsMargins(0, 0, 0, 0);
