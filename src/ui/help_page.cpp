@@ -78,7 +78,7 @@ QFrame* MakeVersionCard() {
   box->addWidget(MakeLabel(U8("版本与作者"), "h3"));
   auto* row = new QHBoxLayout;
   row->setSpacing(16);
-  row->addLayout(Field("版本", U8("v0.1.0 原型构建")), 1);
+  row->addLayout(Field("版本", VersionTag() + U8(" 原型构建")), 1);
   row->addLayout(Field("作者", QStringLiteral("Tolvik")), 1);
   box->addLayout(row);
   box->addWidget(MakeLabel(U8("技术栈"), "label"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/kit.h"
 
+#include "core/version.h"
 #include "platform/paths.h"
 
 #include <QLayoutItem>
@@ -121,6 +122,10 @@ QString U8(const std::string& text) {
 
 QString FromWide(const std::wstring& text) {
   return U8(Utf8(text));
+}
+
+QString VersionTag() {
+  return QLatin1Char('v') + QLatin1String(kVersion);
 }
 
 }  // namespace iruvr::ui

@@ -32,5 +32,7 @@ void ClearLayout(QLayout* layout);
 QString U8(const std::string& text);
 // A wide string (a path, a registry or environment value) through the one UTF-8 boundary.
 QString FromWide(const std::wstring& text);
+// The program's version as the pages show it: "v" and project(VERSION).
+QString VersionTag();
 
 }  // namespace iruvr::ui

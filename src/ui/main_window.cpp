@@ -120,7 +120,7 @@ void MainWindow::buildUi() {
   side->addStretch(1);
   side->addWidget(RuleRow());
   side->addSpacing(12);
-  QLabel* version = MakeLabel(QStringLiteral("v0.1.0 原型构建 · Qt 6"), "sideFoot");
+  QLabel* version = MakeLabel(VersionTag() + QStringLiteral(" 原型构建 · Qt 6"), "sideFoot");
   QLabel* author = MakeLabel(QStringLiteral("署名：Tolvik"), "sideFoot");
   version->setContentsMargins(8, 0, 0, 0);
   author->setContentsMargins(8, 0, 0, 0);

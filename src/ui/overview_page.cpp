@@ -212,7 +212,8 @@ void OverviewPage::build() {
   QVBoxLayout* aboutBox = nullptr;
   QFrame* aboutCard = MakeBottomCard(QStringLiteral("关于 IRU-VR"), &aboutBox);
   aboutBox->addWidget(MakeLabel(QStringLiteral("IRU 语音助手 × VR 座舱的中文一体化工具"), "muted"));
-  aboutBox->addWidget(MakeLabel(QStringLiteral("作者：Tolvik · 版本 v0.1.0 原型"), "muted"));
+  aboutBox->addWidget(
+      MakeLabel(QStringLiteral("作者：Tolvik · 版本 ") + VersionTag() + QStringLiteral(" 原型"), "muted"));
   auto* tags = new QHBoxLayout;
   tags->setSpacing(8);
   for (const char* tag : {"C++20", "Qt 6", "OpenVR", "vJoy"})

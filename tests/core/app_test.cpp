@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/event_log.h"
+#include "core/version.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -40,7 +41,7 @@ TEST(App, InitLogsWhatItFound) {
   const auto lines = Texts(0);
   const std::vector<std::string> tail(lines.end() - 5, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{
-                      "IRU-VR 0.1.0 原型启动（Qt 桌面壳 · 署名：Tolvik）",
+                      std::string("IRU-VR ") + kVersion + " 原型启动（Qt 桌面壳 · 署名：Tolvik）",
                       "已定位 IRU 数据目录：" + Utf8(W(home)),
                       "已定位精英危险目录（环境变量）：" + Utf8(W(game)),
                       "官方按键预设已安装 0/0",
