@@ -83,9 +83,9 @@ void LogSnapshotChanges(const ProbeSnapshot& old, const ProbeSnapshot& s) {
   }
   if (s.vjoy.summary != old.vjoy.summary) {
     const std::string text = "虚拟摇杆：" + Utf8(s.vjoy.summary) + " · " + Utf8(s.vjoy.detail);
-    if (s.vjoy.level == 1)
+    if (s.vjoy.level == VJoyLevel::ready)
       LogInfo(text);
-    else if (s.vjoy.level >= 2)
+    else if (s.vjoy.level >= VJoyLevel::attention)
       LogWarn(text);
   }
   if (s.iruHomeExists != old.iruHomeExists) {

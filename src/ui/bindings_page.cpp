@@ -36,7 +36,7 @@ QLabel* FlowLabel(const QString& text, const char* role) {
 
 }  // namespace
 
-BindingsPage::BindingsPage(App* app, std::function<void(const QString&, int)> toast, QWidget* parent)
+BindingsPage::BindingsPage(App* app, ToastFn toast, QWidget* parent)
     : QWidget(parent), app_(app), toast_(std::move(toast)) {
   build();
 }

@@ -157,7 +157,7 @@ void MainWindow::buildUi() {
   stack_ = new QStackedWidget;
   column->addWidget(stack_, 1);
 
-  const auto toast = [this](const QString& text, int tone) { showToast(text, tone); };
+  const auto toast = [this](const QString& text, ToastTone tone) { showToast(text, tone); };
   overviewPage_ = new OverviewPage(toast);
   featurePages_[0] = new FeaturePage(HoloSpec(), {});
   bindingsPage_ = new BindingsPage(&app_, toast);
@@ -234,10 +234,10 @@ void MainWindow::refreshChrome() {
   const ProbeSnapshot& s = app_.snapshot;
   chipGame_->setText(s.gameRunning ? QStringLiteral("游戏运行中") : QStringLiteral("游戏未运行"));
   SetTone(chipGame_, s.gameRunning ? "ok" : "idle");
-  if (s.vjoy.level == 1) {
+  if (s.vjoy.level == VJoyLevel::ready) {
     chipVJoy_->setText(QStringLiteral("vJoy 就绪"));
     SetTone(chipVJoy_, "ok");
-  } else if (s.vjoy.level <= 0) {
+  } else if (s.vjoy.level <= VJoyLevel::notProbed) {
     chipVJoy_->setText(QStringLiteral("vJoy 未检测"));
     SetTone(chipVJoy_, "idle");
   } else {
@@ -254,10 +254,11 @@ void MainWindow::tick() {
   refreshCurrentPage();
 }
 
-void MainWindow::showToast(const QString& text, int tone) {
+void MainWindow::showToast(const QString& text, ToastTone tone) {
   static const char* const tones[] = {"info", "ok", "warn", "error"};
+  const int last = static_cast<int>(ToastTone::error);
   toastLabel_->setText(text);
-  toastLabel_->setProperty("tone", QString::fromLatin1(tones[std::clamp(tone, 0, 3)]));
+  toastLabel_->setProperty("tone", QString::fromLatin1(tones[std::clamp(static_cast<int>(tone), 0, last)]));
   Repolish(toastLabel_);
   toastLabel_->adjustSize();
   positionToast();

@@ -88,14 +88,13 @@ QFrame* MakeBottomCard(const QString& title, QVBoxLayout** box) {
 
 }  // namespace
 
-const char* LogRole(int level) {
-  if (level == 2) return "logError";
-  if (level == 1) return "logWarn";
+const char* LogRole(LogLevel level) {
+  if (level == LogLevel::error) return "logError";
+  if (level == LogLevel::warning) return "logWarn";
   return "logInfo";
 }
 
-OverviewPage::OverviewPage(std::function<void(const QString&, int)> toast, QWidget* parent)
-    : QWidget(parent), toast_(std::move(toast)) {
+OverviewPage::OverviewPage(ToastFn toast, QWidget* parent) : QWidget(parent), toast_(std::move(toast)) {
   build();
 }
 
@@ -136,10 +135,10 @@ void OverviewPage::build() {
   heroRow->addWidget(new OrbitArt, 0, Qt::AlignVCenter);
   page->addWidget(hero);
   connect(launch, &QPushButton::clicked, this, [this] {
-    if (toast_) toast_(QStringLiteral("启动流程将在 M2 接入：预检 → 绑定 → 叠加层"), 0);
+    if (toast_) toast_(QStringLiteral("启动流程将在 M2 接入：预检 → 绑定 → 叠加层"), ToastTone::info);
   });
   connect(voice, &QPushButton::clicked, this, [this] {
-    if (toast_) toast_(QStringLiteral("IRU 本地服务将在 M2 通过命名管道接入"), 0);
+    if (toast_) toast_(QStringLiteral("IRU 本地服务将在 M2 通过命名管道接入"), ToastTone::info);
   });
 
   // Status tiles.
@@ -239,8 +238,11 @@ void OverviewPage::refresh(const ProbeSnapshot& snapshot) {
     gameDetail_->setText(QStringLiteral("等待 EliteDangerous64.exe 启动"));
   }
 
-  const int level = snapshot.vjoy.level;
-  vJoyDot_->setColor(level == 1 ? kOk : level == 2 ? kWarn : level >= 3 ? kError : kIdle);
+  const VJoyLevel level = snapshot.vjoy.level;
+  vJoyDot_->setColor(level == VJoyLevel::ready         ? kOk
+                     : level == VJoyLevel::attention   ? kWarn
+                     : level >= VJoyLevel::unavailable ? kError
+                                                       : kIdle);
   // The first sample may not have filled the texts yet.
   const QString summary = FromWide(snapshot.vjoy.summary);
   const QString detail = FromWide(snapshot.vjoy.detail);
@@ -268,7 +270,7 @@ void OverviewPage::refresh(const ProbeSnapshot& snapshot) {
   }
 
   // Step 1 needs both the driver and the headset; a running game alone does not make it ready.
-  const bool ready = level == 1 && snapshot.steamVrRunning;
+  const bool ready = level == VJoyLevel::ready && snapshot.steamVrRunning;
   stepOneBadge_->setText(ready ? QStringLiteral("已就绪") : QStringLiteral("待处理"));
   SetTone(stepOneBadge_, ready ? "ok" : "warn");
 
@@ -293,8 +295,8 @@ void OverviewPage::rebuildLog() {
   const std::vector<LogLine> lines = LogRecent(5);
   QString signature;
   for (const LogLine& line : lines) {
-    signature += U8(line.time) + QLatin1Char('|') + QString::number(line.level) + QLatin1Char('|') + U8(line.text) +
-                 QLatin1Char('\n');
+    signature += U8(line.time) + QLatin1Char('|') + QString::number(static_cast<int>(line.level)) + QLatin1Char('|') +
+                 U8(line.text) + QLatin1Char('\n');
   }
   // Refreshed once a second: unchanged entries must not cost new widgets.
   if (signature == logSignature_) return;

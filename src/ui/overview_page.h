@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/event_log.h"
 #include "detect/probes.h"
+#include "ui/toast.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -16,13 +18,13 @@ namespace iruvr::ui {
 class Dot;
 
 // The style role of a log row's message: errors and warnings stand out, any other level reads as information.
-const char* LogRole(int level);
+const char* LogRole(LogLevel level);
 
 class OverviewPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit OverviewPage(std::function<void(const QString&, int)> toast, QWidget* parent = nullptr);
+  explicit OverviewPage(ToastFn toast, QWidget* parent = nullptr);
   ~OverviewPage() override;
 
   // Called once a second while the page is visible; cheap when nothing changed.
@@ -32,7 +34,7 @@ class OverviewPage : public QWidget {
   void build();
   void rebuildLog();
 
-  std::function<void(const QString&, int)> toast_;
+  ToastFn toast_;
   Dot* gameDot_ = nullptr;
   Dot* vJoyDot_ = nullptr;
   Dot* vrDot_ = nullptr;
