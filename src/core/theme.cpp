@@ -5,7 +5,9 @@ namespace iruvr::theme {
 namespace {
 
 // Rule order matters where two rules of equal specificity set the same property.
-constexpr const char* kTemplate = R"QSS(* { font-family: "%FAMILY%"; outline: none; }
+constexpr const char* kTemplate =
+    // The window's frame: sidebar, navigation and top bar.
+    R"QSS(* { font-family: "%FAMILY%"; outline: none; }
 QWidget#root { background-color: %ROOT%; }
 QWidget#sidebar { background-color: %PANEL%; border-right: 1px solid %BORDER%; }
 QLabel[role="brand"] { color: %TEXT%; font-size: 21px; font-weight: bold; }
@@ -17,33 +19,47 @@ QPushButton#navBtn:checked { background-color: %NAV_CURRENT%; border-left: 3px s
 QWidget#topBar { background-color: %TOP_BAR%; border-bottom: 1px solid %BORDER%; }
 QLabel[role="pageTitle"] { color: %TEXT%; font-size: 23px; font-weight: bold; }
 QLabel[role="subtitle"] { color: %TEXT_MUTED%; font-size: 13px; }
-QFrame#card { background-color: %CARD%; border: 1px solid %BORDER%; border-radius: 12px; }
+)QSS"
+    // Cards and rules.
+    R"QSS(QFrame#card { background-color: %CARD%; border: 1px solid %BORDER%; border-radius: 12px; }
 QFrame#cardSoft { background-color: %CARD_SOFT%; border: 1px solid %LINE%; border-radius: 12px; }
 QFrame#hline { background-color: %LINE%; border: none; max-height: 1px; min-height: 1px; }
-QLabel[role="kicker"] { color: %TEXT_FAINT%; font-size: 12px; }
+)QSS"
+    // Headings.
+    R"QSS(QLabel[role="kicker"] { color: %TEXT_FAINT%; font-size: 12px; }
 QLabel[role="h1"] { color: %TEXT%; font-size: 31px; font-weight: bold; }
 QLabel[role="title"] { color: %TEXT%; font-size: 26px; font-weight: bold; }
 QLabel[role="h2"] { color: %TEXT%; font-size: 19px; font-weight: bold; }
 QLabel[role="h3"] { color: %TEXT%; font-size: 17px; font-weight: bold; }
 QLabel[role="stepNo"] { color: %ACCENT%; font-size: 13px; font-weight: bold; }
 QLabel[role="statusTitle"] { color: %TEXT%; font-size: 19px; font-weight: bold; }
-QLabel[role="desc"] { color: %TEXT_MUTED%; font-size: 15px; }
+)QSS"
+    // Body text.
+    R"QSS(QLabel[role="desc"] { color: %TEXT_MUTED%; font-size: 15px; }
 QLabel[role="descSm"] { color: %TEXT_MUTED%; font-size: 13.5px; }
 QLabel[role="muted"] { color: %TEXT_MUTED%; font-size: 13.5px; }
 QLabel[role="faint"] { color: %TEXT_FAINT%; font-size: 12.5px; }
 QLabel[role="label"] { color: %TEXT_FAINT%; font-size: 12px; }
-QLabel[role="value"] { color: %TEXT%; font-size: 14px; }
+)QSS"
+    // Values and the licence list.
+    R"QSS(QLabel[role="value"] { color: %TEXT%; font-size: 14px; }
 QLabel[role="valueWarn"] { color: %WARN%; font-size: 14px; }
 QLabel[role="licName"] { color: %TEXT%; font-size: 14px; }
 QLabel[role="licVal"] { color: %TEXT_MUTED%; font-size: 13.5px; }
-QLabel[role="logTime"] { color: %TEXT_FAINT%; font-size: 12px; }
+)QSS"
+    // The event log.
+    R"QSS(QLabel[role="logTime"] { color: %TEXT_FAINT%; font-size: 12px; }
 QLabel[role="logInfo"] { color: %TEXT%; font-size: 13.5px; }
 QLabel[role="logWarn"] { color: %WARN%; font-size: 13.5px; }
 QLabel[role="logError"] { color: %ERROR%; font-size: 13.5px; }
-QLabel[role="itemTitle"] { color: %TEXT%; font-size: 16px; font-weight: bold; }
+)QSS"
+    // The bindings page: preset rows, the game path and the keymap frame.
+    R"QSS(QLabel[role="itemTitle"] { color: %TEXT%; font-size: 16px; font-weight: bold; }
 QLabel[role="mono"] { color: %TEXT_MONO%; font-size: 13px; }
 QFrame#kmPreview { background-color: %PANEL%; border: 1px solid %LINE%; border-radius: 10px; }
-QLabel#chip { border-radius: 12px; padding: 4px 12px; font-size: 13px; }
+)QSS"
+    // Chips and badges, coloured by their tone.
+    R"QSS(QLabel#chip { border-radius: 12px; padding: 4px 12px; font-size: 13px; }
 QLabel#badge { border-radius: 10px; padding: 3px 10px; font-size: 12px; font-weight: bold; }
 QLabel[tone="idle"] { color: %TEXT_MUTED%; background-color: %IDLE_FILL%; }
 QLabel[tone="ok"] { color: %OK%; background-color: %OK_FILL%; }
@@ -51,7 +67,9 @@ QLabel[tone="warn"] { color: %WARN%; background-color: %WARN_FILL%; }
 QLabel[tone="error"] { color: %ERROR%; background-color: %ERROR_FILL%; }
 QLabel[tone="info"] { color: %INFO%; background-color: %INFO_FILL%; }
 QLabel[tone="tag"] { color: %TEXT_MUTED%; background-color: %TAG_FILL%; font-weight: normal; }
-QPushButton { outline: none; }
+)QSS"
+    // Buttons.
+    R"QSS(QPushButton { outline: none; }
 QPushButton[variant="primary"] { background-color: %ACCENT%; color: %ON_ACCENT%; border: none; border-radius: 8px; padding: 0 18px; font-size: 14px; font-weight: bold; }
 QPushButton[variant="primary"]:hover { background-color: %ACCENT_LIGHT%; }
 QPushButton[variant="primary"]:pressed { background-color: %ACCENT_DARK%; }
@@ -63,7 +81,9 @@ QPushButton[variant="quiet"]:hover { color: %TEXT%; background-color: %RAISED%; 
 QPushButton[variant="tab"] { background-color: transparent; color: %TEXT_MUTED%; border: 1px solid %BORDER%; border-radius: 16px; padding: 0 16px; font-size: 13px; }
 QPushButton[variant="tab"]:hover { color: %TEXT%; border: 1px solid %BORDER_HOVER%; background-color: %HOVER%; }
 QPushButton[variant="tab"]:checked { background-color: %ACCENT%; color: %ON_ACCENT%; border: 1px solid %ACCENT%; font-weight: bold; }
-QScrollArea { background: transparent; border: none; }
+)QSS"
+    // Scroll areas and bars.
+    R"QSS(QScrollArea { background: transparent; border: none; }
 QScrollArea > QWidget > QWidget { background: transparent; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px 4px 2px; }
 QScrollBar::handle:vertical { background: %BORDER%; border-radius: 4px; min-height: 32px; }
@@ -71,7 +91,9 @@ QScrollBar::handle:vertical:hover { background: %BORDER_HOVER%; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
 QScrollBar:horizontal { height: 0px; }
-QLabel#toast { background-color: %RAISED%; border: 1px solid %BORDER_HOVER%; border-radius: 10px; padding: 10px 16px; color: %TEXT%; font-size: 13.5px; }
+)QSS"
+    // The toast and tooltips.
+    R"QSS(QLabel#toast { background-color: %RAISED%; border: 1px solid %BORDER_HOVER%; border-radius: 10px; padding: 10px 16px; color: %TEXT%; font-size: 13.5px; }
 QLabel#toast[tone="ok"] { border: 1px solid %TOAST_OK_BORDER%; }
 QLabel#toast[tone="warn"] { border: 1px solid %TOAST_WARN_BORDER%; }
 QLabel#toast[tone="error"] { border: 1px solid %TOAST_ERROR_BORDER%; }

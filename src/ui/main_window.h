@@ -54,6 +54,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildUi();
+  QWidget* buildSidebar();
+  QPushButton* buildNavButton(int index);
+  QWidget* buildContent();
+  QWidget* buildTopBar();
+  QWidget* buildPages();
+  void buildToast();
   void applyPage(int index);
   void refreshCurrentPage();
   void tick();

@@ -11,11 +11,19 @@
 #include "ui/toast.h"
 
 class QLabel;
+class QLayout;
 class QVBoxLayout;
 
 namespace iruvr::ui {
 
 class Dot;
+
+// The widgets of a status tile that follow the samples.
+struct StatusTile {
+  Dot* dot = nullptr;
+  QLabel* status = nullptr;
+  QLabel* detail = nullptr;
+};
 
 // The style role of a log row's message: errors and warnings stand out, any other level reads as information.
 const char* LogRole(LogLevel level);
@@ -32,21 +40,19 @@ class OverviewPage : public QWidget {
 
  private:
   void build();
+  QWidget* buildHero();
+  QLayout* buildTiles();
+  QLayout* buildStepsHeading();
+  QLayout* buildSteps();
+  QLayout* buildBottomRow();
+  QWidget* buildLogCard();
   void rebuildLog();
 
   ToastFn toast_;
-  Dot* gameDot_ = nullptr;
-  Dot* vJoyDot_ = nullptr;
-  Dot* vrDot_ = nullptr;
-  Dot* voiceDot_ = nullptr;
-  QLabel* gameStatus_ = nullptr;
-  QLabel* gameDetail_ = nullptr;
-  QLabel* vJoyStatus_ = nullptr;
-  QLabel* vJoyDetail_ = nullptr;
-  QLabel* vrStatus_ = nullptr;
-  QLabel* vrDetail_ = nullptr;
-  QLabel* voiceStatus_ = nullptr;
-  QLabel* voiceDetail_ = nullptr;
+  StatusTile game_;
+  StatusTile vJoy_;
+  StatusTile vr_;
+  StatusTile voice_;
   QLabel* stepOneBadge_ = nullptr;
   QLabel* stepTwoBadge_ = nullptr;
   QWidget* logHost_ = nullptr;
