@@ -17,7 +17,7 @@ namespace {
 
 using namespace iruvr::ui;
 
-const auto kNoToast = [](const QString&, int) {};
+const auto kNoToast = [](const QString&, ToastTone) {};
 
 iruvr::App& Controller() {
   static iruvr::App app = [] {

@@ -3,6 +3,7 @@
 
 #include "core/event_log.h"
 #include "core/pages.h"
+#include "core/version.h"
 #include "detect/game_locator.h"
 #include "platform/iru_home.h"
 #include "platform/paths.h"
@@ -20,7 +21,7 @@ void App::Init() {
   hasSnapshot = false;
   lastProbe = -1e9;
 
-  LogInfo("IRU-VR 0.1.0 原型启动（Qt 桌面壳 · 署名：Tolvik）");
+  LogInfo(std::string("IRU-VR ") + kVersion + " 原型启动（Qt 桌面壳 · 署名：Tolvik）");
   if (!iruHome.empty())
     LogInfo("已定位 IRU 数据目录：" + Utf8(iruHome));
   else
@@ -82,9 +83,9 @@ void LogSnapshotChanges(const ProbeSnapshot& old, const ProbeSnapshot& s) {
   }
   if (s.vjoy.summary != old.vjoy.summary) {
     const std::string text = "虚拟摇杆：" + Utf8(s.vjoy.summary) + " · " + Utf8(s.vjoy.detail);
-    if (s.vjoy.level == 1)
+    if (s.vjoy.level == VJoyLevel::ready)
       LogInfo(text);
-    else if (s.vjoy.level >= 2)
+    else if (s.vjoy.level >= VJoyLevel::attention)
       LogWarn(text);
   }
   if (s.iruHomeExists != old.iruHomeExists) {

@@ -33,22 +33,22 @@ void AppendFileLocked(const std::string& line) {
   if (g_echo) g_echo(line);
 }
 
-void Push(int level, const std::string& message) {
+void Push(LogLevel level, const std::string& message) {
   std::lock_guard lock(g_mu);
   // One clock reading for both, so the ring and the file never disagree across a second boundary.
   const os::LocalTime now = os::Now();
   const std::string time = Format("%02u:%02u:%02u", now.hour, now.minute, now.second);
   g_recent.push_back({time, message, level});
   while (g_recent.size() > kRingSize) g_recent.pop_front();
-  const char* tag = level == 2 ? "[错误] " : level == 1 ? "[警告] " : "";
+  const char* tag = level == LogLevel::error ? "[错误] " : level == LogLevel::warning ? "[警告] " : "";
   AppendFileLocked(Format("%04u-%02u-%02u", now.year, now.month, now.day) + " " + time + " " + tag + message);
 }
 
 }  // namespace
 
-void LogInfo(const std::string& message) { Push(0, message); }
-void LogWarn(const std::string& message) { Push(1, message); }
-void LogError(const std::string& message) { Push(2, message); }
+void LogInfo(const std::string& message) { Push(LogLevel::info, message); }
+void LogWarn(const std::string& message) { Push(LogLevel::warning, message); }
+void LogError(const std::string& message) { Push(LogLevel::error, message); }
 
 void LogRaw(std::string line) {
   std::lock_guard lock(g_mu);

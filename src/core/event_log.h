@@ -9,10 +9,13 @@
 
 namespace iruvr {
 
+// The numbers are the ones the pages and the tests have always seen.
+enum class LogLevel { info = 0, warning = 1, error = 2 };
+
 struct LogLine {
   std::string time;  // "hh:mm:ss"
   std::string text;  // UTF-8
-  int level = 0;     // 0 information, 1 warning, 2 error
+  LogLevel level = LogLevel::info;
 };
 
 void LogInfo(const std::string& message);

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The application style sheet: the one place colours, borders and text sizes are decided.
+// The application style sheets: the one place borders and text sizes are decided; their colours come from
+// theme_colours.h.
 #pragma once
 
 #include <QString>
 
+#include "core/theme_colours.h"
+
 namespace iruvr::theme {
 
-// The template with every "%FAMILY%" replaced by `family`.
+// How a sheet writes `colour`: "#RRGGBB", or "rgba(r, g, b, a)" when it is see-through.
+QString Css(const Colour& colour);
+
+// The main sheet with every colour token filled and every "%FAMILY%" replaced by `family`.
 QString StyleSheet(const QString& family);
+
+// The keymap zoom dialog's sheet, colour tokens filled.
+QString ZoomStyleSheet();
 
 }  // namespace iruvr::theme

@@ -28,7 +28,7 @@ void StartScreenshotTimers(ui::MainWindow& window, const LaunchOptions& options)
   });
   if (!options.toast.isEmpty()) {
     const QString toast = options.toast;
-    QTimer::singleShot(kToastDelayMs, w, [w, toast] { w->showToast(toast, 0); });
+    QTimer::singleShot(kToastDelayMs, w, [w, toast] { w->showToast(toast, ui::ToastTone::info); });
   }
   QTimer::singleShot(kShotDelayMs, w, [w, path = options.shotPath] {
     const QImage image = w->centralWidget()->grab().toImage();

@@ -8,13 +8,16 @@
 
 namespace iruvr {
 
+// How the vJoy driver stands; the numbers are the ones printed and logged, and comparisons follow them.
+enum class VJoyLevel : std::int32_t { notProbed = 0, ready = 1, attention = 2, unavailable = 3 };
+
 struct VJoyProbe {
   bool installed = false;  // library loaded and its vJoyEnabled entry found
   bool enabled = false;
   std::int32_t version = 0;  // GetvJoyVersion, widened with its sign
   std::int32_t device1 = -1;  // GetVJDStatus(1); -1 when not asked
   std::int32_t device2 = -1;
-  std::int32_t level = 0;  // 0 not probed, 1 ready, 2 needs attention, 3 unavailable
+  VJoyLevel level = VJoyLevel::notProbed;
   std::wstring summary;
   std::wstring detail;
 };

@@ -56,7 +56,7 @@ VJoyProbe ProbeVJoy() {
   VJoyProbe p;
   LoadOnce();
   if (!g_vjoy.module || !g_vjoy.vJoyEnabled) {
-    p.level = 3;
+    p.level = VJoyLevel::unavailable;
     p.summary = L"未找到 vJoy 组件";
     p.detail = L"缺少 vJoyInterface.dll 或 vJoy 未安装";
     return p;
@@ -65,7 +65,7 @@ VJoyProbe ProbeVJoy() {
   if (g_vjoy.GetvJoyVersion) p.version = static_cast<std::int32_t>(g_vjoy.GetvJoyVersion());
   p.enabled = g_vjoy.vJoyEnabled() != 0;
   if (!p.enabled) {
-    p.level = 3;
+    p.level = VJoyLevel::unavailable;
     p.summary = L"vJoy 驱动未启用";
     p.detail = L"可能未安装驱动，或在 Windows 内存完整性开启后被拦截";
     return p;
@@ -76,12 +76,12 @@ VJoyProbe ProbeVJoy() {
   }
   const int usable = int(Usable(p.device1)) + int(Usable(p.device2));
   if (usable == 2) {
-    p.level = 1;
+    p.level = VJoyLevel::ready;
     p.summary = L"vJoy 就绪";
     p.detail = L"设备 1、设备 2 均可用";
     return p;
   }
-  p.level = 2;
+  p.level = VJoyLevel::attention;
   p.summary = usable == 1 ? L"vJoy 部分可用" : L"vJoy 设备未配置";
   p.detail = L"设备 1：" + VJoyStatusName(p.device1) + L"；设备 2：" + VJoyStatusName(p.device2);
   return p;

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/theme_colours.h"
+
 namespace iruvr::os {
 namespace {
 
@@ -371,7 +373,9 @@ void UseDarkTitleBar(std::uintptr_t window) {
   const BOOL dark = TRUE;
   // 20 is DWMWA_USE_IMMERSIVE_DARK_MODE; Windows 10 builds before 20H1 know it as 19.
   if (FAILED(::DwmSetWindowAttribute(hwnd, 20, &dark, sizeof dark))) ::DwmSetWindowAttribute(hwnd, 19, &dark, sizeof dark);
-  const COLORREF caption = 0x20110A;  // DWMWA_CAPTION_COLOR (35): the sidebar's #0A1120
+  // DWMWA_CAPTION_COLOR (35): the sidebar's colour, so the title bar continues it.
+  constexpr theme::Colour kCaption = theme::colour::kPanel;
+  const COLORREF caption = RGB(kCaption.r, kCaption.g, kCaption.b);
   ::DwmSetWindowAttribute(hwnd, 35, &caption, sizeof caption);
 }
 

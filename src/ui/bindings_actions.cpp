@@ -21,9 +21,9 @@ namespace iruvr::ui {
 namespace {
 
 // Codes 0 and 1 wrote the preset, 2 found it current, 3 and above failed.
-int ToneOfInstall(int code) {
-  if (code >= kNoControlSchemes) return 3;
-  return code == kAlreadyCurrent ? 0 : 1;
+ToastTone ToneOfInstall(int code) {
+  if (code >= kNoControlSchemes) return ToastTone::error;
+  return code == kAlreadyCurrent ? ToastTone::info : ToastTone::ok;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void BindingsPage::setFolderChooser(FolderChooser chooser) {
   chooseFolder_ = std::move(chooser);
 }
 
-void BindingsPage::toast(const QString& text, int tone) const {
+void BindingsPage::toast(const QString& text, ToastTone tone) const {
   if (toast_) toast_(text, tone);
 }
 
@@ -90,10 +90,10 @@ void BindingsPage::onDetect() {
   syncGameState();
   if (app_->gameDir.empty()) {
     LogWarn("重新检测游戏目录：未找到");
-    toast(QStringLiteral("仍未找到精英危险目录，请点「选择目录…」手动指定"), 2);
+    toast(QStringLiteral("仍未找到精英危险目录，请点「选择目录…」手动指定"), ToastTone::warn);
   } else {
     LogInfo("重新检测游戏目录：" + Utf8(app_->gameDir) + "（" + Utf8(app_->gameSource) + "）");
-    toast(QStringLiteral("已定位游戏目录：") + FromWide(app_->gameSource), 1);
+    toast(QStringLiteral("已定位游戏目录：") + FromWide(app_->gameSource), ToastTone::ok);
   }
 }
 
@@ -104,7 +104,7 @@ void BindingsPage::onPickDir() {
   // Kept as the chooser spells it: the override is what the user picked.
   const std::wstring path = ToWide(chosen);
   if (!LooksLikeGameDir(path)) {
-    toast(QStringLiteral("该目录下没有 Products\\elite-dangerous-odyssey-64，请选择游戏根目录"), 3);
+    toast(QStringLiteral("该目录下没有 Products\\elite-dangerous-odyssey-64，请选择游戏根目录"), ToastTone::error);
     LogWarn("手动指定目录无效：" + Utf8(path));
     return;
   }
@@ -114,7 +114,7 @@ void BindingsPage::onPickDir() {
   stateKey_.clear();
   syncGameState();
   LogInfo("手动指定游戏目录：" + Utf8(path));
-  toast(QStringLiteral("已指定游戏目录"), 1);
+  toast(QStringLiteral("已指定游戏目录"), ToastTone::ok);
 }
 
 void BindingsPage::onInstall(int index) {
@@ -123,7 +123,7 @@ void BindingsPage::onInstall(int index) {
   if (index < 0 || index >= static_cast<int>(presets.size())) return;
   const BindsPreset& preset = presets[static_cast<std::size_t>(index)];
   if (app_->gameDir.empty()) {
-    toast(QStringLiteral("尚未定位游戏目录，请先点「选择目录…」指定精英危险根目录"), 3);
+    toast(QStringLiteral("尚未定位游戏目录，请先点「选择目录…」指定精英危险根目录"), ToastTone::error);
     LogWarn("安装按键预设失败：未定位游戏目录（" + preset.file + "）");
     return;
   }

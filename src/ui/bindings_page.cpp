@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSizePolicy>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/theme.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "ui/art.h"
@@ -18,33 +18,8 @@
 #include "ui/palette.h"
 
 namespace iruvr::ui {
-namespace {
 
-// The dialog gets a sheet of its own: it is a top-level window outside the page's root background.
-constexpr const char* kZoomStyleSheet =
-    "QDialog { background-color: #0A1120; }"
-    "QLabel { color: #E9EFF9; }"
-    "QScrollArea { background-color: #0A1120; border: none; }"
-    "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-    "QScrollBar::handle:vertical { background: #1C2942; border-radius: 4px; min-height: 32px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }";
-
-QLabel* WrappedLabel(const QString& text, const char* role) {
-  QLabel* label = MakeLabel(text, role);
-  label->setWordWrap(true);
-  return label;
-}
-
-// Wrapped text that takes the width it is given instead of asking for the width of its longest line.
-QLabel* FlowLabel(const QString& text, const char* role) {
-  QLabel* label = WrappedLabel(text, role);
-  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  return label;
-}
-
-}  // namespace
-
-BindingsPage::BindingsPage(App* app, std::function<void(const QString&, int)> toast, QWidget* parent)
+BindingsPage::BindingsPage(App* app, ToastFn toast, QWidget* parent)
     : QWidget(parent), app_(app), toast_(std::move(toast)) {
   build();
 }
@@ -56,9 +31,7 @@ void BindingsPage::refresh(const ProbeSnapshot&) {
 }
 
 void BindingsPage::build() {
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(28, 24, 28, 24);
-  page->setSpacing(14);
+  QVBoxLayout* page = MakePageColumn(this);
   page->addWidget(buildHeaderCard());
   page->addWidget(buildGameCard());
   page->addWidget(buildPresetCard());
@@ -67,35 +40,17 @@ void BindingsPage::build() {
 }
 
 QWidget* BindingsPage::buildHeaderCard() {
-  QFrame* card = MakeCard("card");
-  card->setMinimumHeight(130);
-  auto* box = new QVBoxLayout(card);
-  box->setContentsMargins(28, 20, 24, 20);
-  box->setSpacing(8);
-
-  auto* top = new QHBoxLayout;
-  auto* titles = new QVBoxLayout;
-  titles->setSpacing(4);
-  titles->addWidget(MakeLabel(QStringLiteral("OFFICIAL CONTROL PRESETS"), "kicker"));
-  titles->addWidget(MakeLabel(QStringLiteral("官方按键适配"), "title"));
-  top->addLayout(titles, 1);
   headerBadge_ = MakeBadge(QStringLiteral("待定位目录"), "warn");
-  top->addWidget(headerBadge_, 0, Qt::AlignTop);
-  box->addLayout(top);
-
-  box->addWidget(WrappedLabel(QStringLiteral("Tolvik为精英危险定制的五套官方按键预设：键鼠、手柄、X56、翼胜小熊座与 "
-                                             "IRU-VR 虚拟摇杆。一键写入游戏的 ControlSchemes，不改动你现有的自定义"
-                                             "绑定与 StartPreset。"),
-                              "desc"));
-  return card;
+  return MakeHeaderCard(QStringLiteral("OFFICIAL CONTROL PRESETS"), QStringLiteral("官方按键适配"), headerBadge_,
+                        QStringLiteral("Tolvik为精英危险定制的五套官方按键预设：键鼠、手柄、X56、翼胜小熊座与 "
+                                       "IRU-VR 虚拟摇杆。一键写入游戏的 ControlSchemes，不改动你现有的自定义"
+                                       "绑定与 StartPreset。"),
+                        130);
 }
 
 QWidget* BindingsPage::buildGameCard() {
-  QFrame* card = MakeCard("card");
-  card->setMinimumHeight(96);
-  auto* box = new QHBoxLayout(card);
-  box->setContentsMargins(20, 14, 18, 14);
-  box->setSpacing(14);
+  QFrame* card = MakeCard("card", 96);
+  auto* box = MakeBox<QHBoxLayout>(card, QMargins(20, 14, 18, 14), 14);
 
   auto* left = new QVBoxLayout;
   left->setSpacing(6);
@@ -110,8 +65,7 @@ QWidget* BindingsPage::buildGameCard() {
   status->addWidget(gameSource_, 0, Qt::AlignVCenter);
   status->addStretch(1);
   left->addLayout(status);
-  gamePath_ = FlowLabel(QString(), "mono");
-  gamePath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  gamePath_ = MakeSelectableLine(QString(), "mono");
   left->addWidget(gamePath_);
   box->addLayout(left, 1);
 
@@ -129,9 +83,7 @@ QWidget* BindingsPage::buildGameCard() {
 
 QWidget* BindingsPage::buildPresetCard() {
   QFrame* card = MakeCard("card");
-  auto* box = new QVBoxLayout(card);
-  box->setContentsMargins(20, 16, 18, 12);
-  box->setSpacing(0);
+  auto* box = MakeBox<QVBoxLayout>(card, QMargins(20, 16, 18, 12), 0);
 
   auto* head = new QHBoxLayout;
   head->addWidget(MakeLabel(QStringLiteral("官方预设"), "h3"));
@@ -149,19 +101,18 @@ QWidget* BindingsPage::buildPresetCard() {
   }
 
   box->addSpacing(8);
-  box->addWidget(WrappedLabel(QStringLiteral("说明：预设以新文件名写入游戏的 ControlSchemes，游戏内「选项 → 控制 → "
-                                             "预设」即可选择，「通用 / 飞控 / SRV / 步行」四类各选一次。已存在的同名"
-                                             "文件会先备份为 *.iru-backup-时间戳 再更新。"),
-                              "faint"));
+  box->addWidget(
+      MakeWrappedLabel(QStringLiteral("说明：预设以新文件名写入游戏的 ControlSchemes，游戏内「选项 → 控制 → "
+                                      "预设」即可选择，「通用 / 飞控 / SRV / 步行」四类各选一次。已存在的同名"
+                                      "文件会先备份为 *.iru-backup-时间戳 再更新。"),
+                       "faint"));
   return card;
 }
 
 QWidget* BindingsPage::buildPresetRow(int index) {
   const BindsPreset& preset = BindsPresets()[static_cast<std::size_t>(index)];
   auto* row = new QWidget;
-  auto* box = new QHBoxLayout(row);
-  box->setContentsMargins(2, 10, 2, 10);
-  box->setSpacing(12);
+  auto* box = MakeBox<QHBoxLayout>(row, QMargins(2, 10, 2, 10), 12);
 
   auto* text = new QVBoxLayout;
   text->setSpacing(3);
@@ -171,7 +122,7 @@ QWidget* BindingsPage::buildPresetRow(int index) {
   if (!preset.tag.empty()) title->addWidget(MakeBadge(U8(preset.tag), preset.requiresVjoy ? "warn" : "tag"));
   title->addStretch(1);
   text->addLayout(title);
-  text->addWidget(FlowLabel(U8(preset.device) + QStringLiteral("  ·  ") + U8(preset.desc), "descSm"));
+  text->addWidget(MakeFlowLabel(U8(preset.device) + QStringLiteral("  ·  ") + U8(preset.desc), "descSm"));
   box->addLayout(text, 1);
 
   PresetRow widgets;
@@ -198,9 +149,7 @@ QWidget* BindingsPage::buildPresetRow(int index) {
 
 QWidget* BindingsPage::buildKeymapCard() {
   QFrame* card = MakeCard("card");
-  auto* box = new QVBoxLayout(card);
-  box->setContentsMargins(20, 16, 20, 16);
-  box->setSpacing(12);
+  auto* box = MakeBox<QVBoxLayout>(card, kCardMargins, 12);
 
   auto* tabs = new QHBoxLayout;
   tabs->setSpacing(8);
@@ -238,16 +187,17 @@ QWidget* BindingsPage::buildKeymapCard() {
   side->setSpacing(8);
   previewTitle_ = MakeLabel(QString(), "h2");
   previewMeta_ = MakeLabel(QString(), "muted");
-  previewDesc_ = WrappedLabel(QString(), "descSm");
+  previewDesc_ = MakeWrappedLabel(QString(), "descSm");
   side->addWidget(previewTitle_);
   side->addWidget(previewMeta_);
   side->addWidget(previewDesc_);
   side->addSpacing(4);
-  side->addWidget(FlowLabel(QStringLiteral("三张键位图均为Tolvik原版制作，与官方预设一一对应。\n"
-                                           "· 点击右侧「查看大图」可按原始分辨率放大浏览；\n"
-                                           "· 预设安装后，在游戏「选项 → 控制 → 预设」中选择对应名称即可；\n"
-                                           "· 键盘与手柄预设不需要额外设备，摇杆预设需接入对应设备才可在游戏内选中。"),
-                            "muted"));
+  side->addWidget(
+      MakeFlowLabel(QStringLiteral("三张键位图均为Tolvik原版制作，与官方预设一一对应。\n"
+                                   "· 点击右侧「查看大图」可按原始分辨率放大浏览；\n"
+                                   "· 预设安装后，在游戏「选项 → 控制 → 预设」中选择对应名称即可；\n"
+                                   "· 键盘与手柄预设不需要额外设备，摇杆预设需接入对应设备才可在游戏内选中。"),
+                    "muted"));
   side->addSpacing(4);
   zoomButton_ = MakeButton(QStringLiteral("查看大图"), "ghost", 120, 38);
   connect(zoomButton_, &QPushButton::clicked, this, [this] { openZoom(); });
@@ -299,7 +249,7 @@ void BindingsPage::openZoom() {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(QStringLiteral("IRU 官方键位图 · ") + U8(preset.name));
   dialog->resize(1040, 880);
-  dialog->setStyleSheet(QString::fromLatin1(kZoomStyleSheet));
+  dialog->setStyleSheet(theme::ZoomStyleSheet());
 
   auto* box = new QVBoxLayout(dialog);
   box->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "detect/probes.h"
+#include "ui/toast.h"
 
 class QLabel;
 class QPushButton;
@@ -29,7 +30,7 @@ QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QS
 
 class BindingsPage : public QWidget {
  public:
-  BindingsPage(App* app, std::function<void(const QString&, int)> toast, QWidget* parent = nullptr);
+  BindingsPage(App* app, ToastFn toast, QWidget* parent = nullptr);
   ~BindingsPage() override;
 
   void refresh(const ProbeSnapshot& snapshot);
@@ -57,10 +58,10 @@ class BindingsPage : public QWidget {
   QWidget* buildPresetCard();
   QWidget* buildKeymapCard();
   QWidget* buildPresetRow(int index);
-  void toast(const QString& text, int tone) const;
+  void toast(const QString& text, ToastTone tone) const;
 
   App* app_ = nullptr;
-  std::function<void(const QString&, int)> toast_;
+  ToastFn toast_;
   FolderChooser chooseFolder_ = ChooseFolderWithDialog;
   Dot* gameDot_ = nullptr;
   QLabel* gameStatus_ = nullptr;

@@ -18,11 +18,8 @@ QString Text(const char* utf8) {
 }
 
 QFrame* MakeItemCard(const FeatureItem& item) {
-  auto* card = MakeCard("card");
-  card->setMinimumHeight(104);
-  auto* box = new QVBoxLayout(card);
-  box->setContentsMargins(20, 16, 16, 16);
-  box->setSpacing(8);
+  auto* card = MakeCard("card", 104);
+  auto* box = MakeBox<QVBoxLayout>(card, QMargins(20, 16, 16, 16), 8);
 
   auto* row = new QHBoxLayout;
   row->addWidget(MakeLabel(Text(item.title), "h2"));
@@ -30,9 +27,7 @@ QFrame* MakeItemCard(const FeatureItem& item) {
   if (item.tag && *item.tag) row->addWidget(MakeBadge(Text(item.tag), "tag"));
   box->addLayout(row);
 
-  auto* description = MakeLabel(Text(item.description), "descSm");
-  description->setWordWrap(true);
-  box->addWidget(description);
+  box->addWidget(MakeWrappedLabel(Text(item.description), "descSm"));
   box->addStretch();
   return card;
 }
@@ -48,44 +43,24 @@ FeaturePage::FeaturePage(const FeatureSpec& feature, std::function<QString(const
 FeaturePage::~FeaturePage() = default;
 
 void FeaturePage::buildUi(const FeatureSpec& feature) {
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(28, 24, 28, 24);
-  page->setSpacing(14);
-
-  auto* header = MakeCard("card");
-  header->setMinimumHeight(132);
-  auto* headerBox = new QVBoxLayout(header);
-  headerBox->setContentsMargins(28, 20, 24, 20);
-  headerBox->setSpacing(8);
-  auto* headerRow = new QHBoxLayout;
-  auto* titles = new QVBoxLayout;
-  titles->setSpacing(4);
-  titles->addWidget(MakeLabel(Text(feature.kicker), "kicker"));
-  titles->addWidget(MakeLabel(Text(feature.title), "title"));
-  headerRow->addLayout(titles, 1);
-  headerRow->addWidget(MakeBadge(Text(feature.badge), feature.badgeTone), 0, Qt::AlignTop);
-  headerBox->addLayout(headerRow);
-  auto* description = MakeLabel(Text(feature.description), "desc");
-  description->setWordWrap(true);
-  headerBox->addWidget(description);
-  page->addWidget(header);
+  QVBoxLayout* page = MakePageColumn(this);
+  page->addWidget(MakeHeaderCard(Text(feature.kicker), Text(feature.title),
+                                 MakeBadge(Text(feature.badge), feature.badgeTone), Text(feature.description), 132));
 
   if (feature.items && feature.itemCount > 0) {
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(14);
+    grid->setHorizontalSpacing(kCardGap);
+    grid->setVerticalSpacing(kCardGap);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     for (int k = 0; k < feature.itemCount; ++k) grid->addWidget(MakeItemCard(feature.items[k]), k / 2, k % 2);
     page->addLayout(grid);
   }
 
-  auto* footerCard = MakeCard("cardSoft");
-  footerCard->setMinimumHeight(62);
+  auto* footerCard = MakeCard("cardSoft", 62);
   auto* footerBox = new QVBoxLayout(footerCard);
   footerBox->setContentsMargins(20, 14, 20, 14);
-  footerLabel_ = MakeLabel(Text(feature.note), "muted");
-  footerLabel_->setWordWrap(true);
+  footerLabel_ = MakeWrappedLabel(Text(feature.note), "muted");
   footerBox->addWidget(footerLabel_);
   page->addWidget(footerCard);
 

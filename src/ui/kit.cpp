@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/kit.h"
 
+#include "core/version.h"
 #include "platform/paths.h"
 
 #include <QLayoutItem>
@@ -27,10 +28,11 @@ QLabel* MakeTonedLabel(const QString& text, const char* objectName, const char* 
 
 }  // namespace
 
-QFrame* MakeCard(const char* objectName) {
+QFrame* MakeCard(const char* objectName, int minimumHeight) {
   auto* card = new QFrame;
   card->setObjectName(Latin1(objectName));
   card->setFrameShape(QFrame::NoFrame);
+  if (minimumHeight > 0) card->setMinimumHeight(minimumHeight);
   return card;
 }
 
@@ -67,6 +69,47 @@ QFrame* MakeHLine() {
   line->setFrameShape(QFrame::NoFrame);
   line->setFixedHeight(1);
   return line;
+}
+
+QLabel* MakeWrappedLabel(const QString& text, const char* role) {
+  QLabel* label = MakeLabel(text, role);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLabel* MakeFlowLabel(const QString& text, const char* role) {
+  QLabel* label = MakeWrappedLabel(text, role);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  return label;
+}
+
+QLabel* MakeSelectableLine(const QString& text, const char* role) {
+  QLabel* label = MakeFlowLabel(text, role);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+QVBoxLayout* MakePageColumn(QWidget* page) {
+  return MakeBox<QVBoxLayout>(page, kPageMargins, kCardGap);
+}
+
+QVBoxLayout* MakeStack(std::initializer_list<QWidget*> widgets, int spacing) {
+  auto* stack = new QVBoxLayout;
+  stack->setSpacing(spacing);
+  for (QWidget* widget : widgets) stack->addWidget(widget);
+  return stack;
+}
+
+QFrame* MakeHeaderCard(const QString& kicker, const QString& title, QLabel* badge, const QString& description,
+                       int minimumHeight) {
+  QFrame* card = MakeCard("card", minimumHeight);
+  auto* box = MakeBox<QVBoxLayout>(card, kHeaderCardMargins, 8);
+  auto* top = new QHBoxLayout;
+  top->addLayout(MakeStack({MakeLabel(kicker, "kicker"), MakeLabel(title, "title")}, 4), 1);
+  top->addWidget(badge, 0, Qt::AlignTop);
+  box->addLayout(top);
+  box->addWidget(MakeWrappedLabel(description, "desc"));
+  return card;
 }
 
 void Repolish(QWidget* widget) {
@@ -125,6 +168,10 @@ QString FromWide(const std::wstring& text) {
 
 std::wstring ToWide(const QString& text) {
   return Wide(text.toStdString());
+}
+
+QString VersionTag() {
+  return QLatin1Char('v') + QLatin1String(kVersion);
 }
 
 }  // namespace iruvr::ui

@@ -4,16 +4,27 @@
 #pragma once
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMargins>
 #include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
+#include <initializer_list>
 #include <string>
 
 namespace iruvr::ui {
 
+// Spacings the pages share.
+inline constexpr QMargins kPageMargins{28, 24, 28, 24};
+inline constexpr int kCardGap = 14;  // between the cards of a page, and of a row or grid of cards
+inline constexpr QMargins kHeaderCardMargins{28, 20, 24, 20};  // a page's first card
+inline constexpr QMargins kCardMargins{20, 16, 20, 16};
+
 // `const char*` texts are Latin-1; null or empty gives an empty string.
-QFrame* MakeCard(const char* objectName);
+// Sets the minimum height only where it is greater than 0.
+QFrame* MakeCard(const char* objectName, int minimumHeight = 0);
 QLabel* MakeLabel(const QString& text, const char* role, QWidget* parent = nullptr);
 // Fixes the width and the height only where they are greater than 0.
 QPushButton* MakeButton(const QString& text, const char* variant, int fixedWidth = 0, int fixedHeight = 0,
@@ -21,6 +32,28 @@ QPushButton* MakeButton(const QString& text, const char* variant, int fixedWidth
 QLabel* MakeChip(const QString& text, const char* tone, QWidget* parent = nullptr);
 QLabel* MakeBadge(const QString& text, const char* tone, QWidget* parent = nullptr);
 QFrame* MakeHLine();
+// Word-wrapped text.
+QLabel* MakeWrappedLabel(const QString& text, const char* role);
+// Wrapped text that takes the width it is given instead of asking for the width of its longest line.
+QLabel* MakeFlowLabel(const QString& text, const char* role);
+// Flowing text the user can select for copying, such as a path.
+QLabel* MakeSelectableLine(const QString& text, const char* role);
+
+// The layout of a page: its cards in a column, kPageMargins around and kCardGap between them.
+QVBoxLayout* MakePageColumn(QWidget* page);
+// A layout of type Box (QVBoxLayout, QHBoxLayout) on `owner`, with these margins and this spacing.
+template <typename Box>
+Box* MakeBox(QWidget* owner, const QMargins& margins, int spacing) {
+  auto* box = new Box(owner);
+  box->setContentsMargins(margins);
+  box->setSpacing(spacing);
+  return box;
+}
+// Widgets stacked with `spacing` between them, as a title stands over its subtitle.
+QVBoxLayout* MakeStack(std::initializer_list<QWidget*> widgets, int spacing);
+// A page's first card: kicker over title, `badge` in the top-right corner, the description below.
+QFrame* MakeHeaderCard(const QString& kicker, const QString& title, QLabel* badge, const QString& description,
+                       int minimumHeight);
 
 // Restyle only when the value changes: chips, badges and status lines are set once a second.
 void SetTone(QWidget* widget, const char* tone);
@@ -33,5 +66,7 @@ QString U8(const std::string& text);
 // A wide string (a path, a registry or environment value) through the one UTF-8 boundary, and back.
 QString FromWide(const std::wstring& text);
 std::wstring ToWide(const QString& text);
+// The program's version as the pages show it: "v" and project(VERSION).
+QString VersionTag();
 
 }  // namespace iruvr::ui

@@ -73,26 +73,24 @@ void MainWindow::buildUi() {
   root_ = new QWidget(this);
   root_->setObjectName(QStringLiteral("root"));
   setCentralWidget(root_);
-  auto* rootLayout = new QHBoxLayout(root_);
-  rootLayout->setContentsMargins(0, 0, 0, 0);
-  rootLayout->setSpacing(0);
+  auto* rootLayout = MakeBox<QHBoxLayout>(root_, QMargins(), 0);
+  rootLayout->addWidget(buildSidebar(), 0);
+  rootLayout->addWidget(buildContent(), 1);
+  buildToast();
+}
 
+QWidget* MainWindow::buildSidebar() {
   auto* sidebar = new QWidget;
   sidebar->setObjectName(QStringLiteral("sidebar"));
   sidebar->setFixedWidth(248);
-  auto* side = new QVBoxLayout(sidebar);
-  side->setContentsMargins(14, 20, 14, 16);
-  side->setSpacing(0);
+  auto* side = MakeBox<QVBoxLayout>(sidebar, QMargins(14, 20, 14, 16), 0);
 
   auto* brand = new QHBoxLayout;
   brand->setContentsMargins(12, 0, 0, 0);
   brand->setSpacing(10);
   brand->addWidget(new BrandLogo, 0, Qt::AlignVCenter);
-  auto* brandText = new QVBoxLayout;
-  brandText->setSpacing(1);
-  brandText->addWidget(MakeLabel(QStringLiteral("IRU-VR"), "brand"));
-  brandText->addWidget(MakeLabel(QStringLiteral("座舱 · 语音中枢"), "brandSub"));
-  brand->addLayout(brandText);
+  brand->addLayout(MakeStack(
+      {MakeLabel(QStringLiteral("IRU-VR"), "brand"), MakeLabel(QStringLiteral("座舱 · 语音中枢"), "brandSub")}, 1));
   brand->addStretch();
   side->addLayout(brand);
   side->addSpacing(14);
@@ -101,49 +99,55 @@ void MainWindow::buildUi() {
 
   for (int i = 0; i < kPageCount; ++i) {
     if (i > 0) side->addSpacing(6);
-    auto* button = new QPushButton(U8(kPages[static_cast<std::size_t>(i)].nav));
-    button->setObjectName(QStringLiteral("navBtn"));
-    button->setCheckable(true);
-    button->setFixedHeight(46);
-    button->setIcon(NavIcon(i, kNavIdle, ScreenRatio(this)));
-    button->setIconSize(QSize(22, 22));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this, [this, i] {
-      if (i < 0 || i >= kPageCount) return;
-      app_.SetPage(i);
-      applyPage(i);
-    });
-    navButtons_[static_cast<std::size_t>(i)] = button;
-    side->addWidget(button);
+    side->addWidget(buildNavButton(i));
   }
   side->addStretch(1);
   side->addWidget(RuleRow());
   side->addSpacing(12);
-  QLabel* version = MakeLabel(QStringLiteral("v0.1.0 原型构建 · Qt 6"), "sideFoot");
+  QLabel* version = MakeLabel(VersionTag() + QStringLiteral(" 原型构建 · Qt 6"), "sideFoot");
   QLabel* author = MakeLabel(QStringLiteral("署名：Tolvik"), "sideFoot");
   version->setContentsMargins(8, 0, 0, 0);
   author->setContentsMargins(8, 0, 0, 0);
   side->addWidget(version);
   side->addSpacing(4);
   side->addWidget(author);
+  return sidebar;
+}
 
+QPushButton* MainWindow::buildNavButton(int index) {
+  auto* button = new QPushButton(U8(kPages[static_cast<std::size_t>(index)].nav));
+  button->setObjectName(QStringLiteral("navBtn"));
+  button->setCheckable(true);
+  button->setFixedHeight(46);
+  button->setIcon(NavIcon(index, kNavIdle, ScreenRatio(this)));
+  button->setIconSize(QSize(22, 22));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  connect(button, &QPushButton::clicked, this, [this, index] {
+    if (index < 0 || index >= kPageCount) return;
+    app_.SetPage(index);
+    applyPage(index);
+  });
+  navButtons_[static_cast<std::size_t>(index)] = button;
+  return button;
+}
+
+QWidget* MainWindow::buildContent() {
   auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  auto* column = MakeBox<QVBoxLayout>(content, QMargins(), 0);
+  column->addWidget(buildTopBar());
+  column->addWidget(buildPages(), 1);
+  return content;
+}
+
+QWidget* MainWindow::buildTopBar() {
   auto* topBar = new QWidget;
   topBar->setObjectName(QStringLiteral("topBar"));
   topBar->setFixedHeight(76);
-  auto* top = new QHBoxLayout(topBar);
-  top->setContentsMargins(28, 0, 24, 0);
-  top->setSpacing(12);
-  auto* titles = new QVBoxLayout;
-  titles->setSpacing(2);
+  auto* top = MakeBox<QHBoxLayout>(topBar, QMargins(28, 0, 24, 0), 12);
   pageTitle_ = MakeLabel(QString(), "pageTitle");
   pageSubtitle_ = MakeLabel(QString(), "subtitle");
-  titles->addWidget(pageTitle_);
-  titles->addWidget(pageSubtitle_);
+  QVBoxLayout* titles = MakeStack({pageTitle_, pageSubtitle_}, 2);
   top->addLayout(titles);
   // The two lines as one block in the middle of the bar, not spread over its height.
   top->setAlignment(titles, Qt::AlignVCenter);
@@ -152,12 +156,12 @@ void MainWindow::buildUi() {
   chipVJoy_ = MakeChip(QString(), "idle");
   chipVr_ = MakeChip(QString(), "idle");
   for (QLabel* chip : {chipGame_, chipVJoy_, chipVr_}) top->addWidget(chip, 0, Qt::AlignVCenter);
-  column->addWidget(topBar);
+  return topBar;
+}
 
+QWidget* MainWindow::buildPages() {
   stack_ = new QStackedWidget;
-  column->addWidget(stack_, 1);
-
-  const auto toast = [this](const QString& text, int tone) { showToast(text, tone); };
+  const auto toast = [this](const QString& text, ToastTone tone) { showToast(text, tone); };
   overviewPage_ = new OverviewPage(toast);
   featurePages_[0] = new FeaturePage(HoloSpec(), {});
   bindingsPage_ = new BindingsPage(&app_, toast);
@@ -167,10 +171,10 @@ void MainWindow::buildUi() {
   for (QWidget* page : std::initializer_list<QWidget*>{overviewPage_, featurePages_[0], bindingsPage_,
                                                        featurePages_[2], featurePages_[3], helpPage_})
     stack_->addWidget(wrapScroll(page));
+  return stack_;
+}
 
-  rootLayout->addWidget(sidebar, 0);
-  rootLayout->addWidget(content, 1);
-
+void MainWindow::buildToast() {
   toastLabel_ = new QLabel(root_);
   toastLabel_->setObjectName(QStringLiteral("toast"));
   toastLabel_->setProperty("tone", QStringLiteral("info"));
@@ -234,10 +238,10 @@ void MainWindow::refreshChrome() {
   const ProbeSnapshot& s = app_.snapshot;
   chipGame_->setText(s.gameRunning ? QStringLiteral("游戏运行中") : QStringLiteral("游戏未运行"));
   SetTone(chipGame_, s.gameRunning ? "ok" : "idle");
-  if (s.vjoy.level == 1) {
+  if (s.vjoy.level == VJoyLevel::ready) {
     chipVJoy_->setText(QStringLiteral("vJoy 就绪"));
     SetTone(chipVJoy_, "ok");
-  } else if (s.vjoy.level <= 0) {
+  } else if (s.vjoy.level <= VJoyLevel::notProbed) {
     chipVJoy_->setText(QStringLiteral("vJoy 未检测"));
     SetTone(chipVJoy_, "idle");
   } else {
@@ -254,10 +258,11 @@ void MainWindow::tick() {
   refreshCurrentPage();
 }
 
-void MainWindow::showToast(const QString& text, int tone) {
+void MainWindow::showToast(const QString& text, ToastTone tone) {
   static const char* const tones[] = {"info", "ok", "warn", "error"};
+  const int last = static_cast<int>(ToastTone::error);
   toastLabel_->setText(text);
-  toastLabel_->setProperty("tone", QString::fromLatin1(tones[std::clamp(tone, 0, 3)]));
+  toastLabel_->setProperty("tone", QString::fromLatin1(tones[std::clamp(static_cast<int>(tone), 0, last)]));
   Repolish(toastLabel_);
   toastLabel_->adjustSize();
   positionToast();

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/app.h"
+#include "ui/toast.h"
 
 class QLabel;
 class QPushButton;
@@ -29,7 +30,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   void setPage(int index);
-  void showToast(const QString& text, int tone);
+  void showToast(const QString& text, ToastTone tone);
   void centerOnScreen();
   static QScrollArea* wrapScroll(QWidget* page);
 
@@ -53,6 +54,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildUi();
+  QWidget* buildSidebar();
+  QPushButton* buildNavButton(int index);
+  QWidget* buildContent();
+  QWidget* buildTopBar();
+  QWidget* buildPages();
+  void buildToast();
   void applyPage(int index);
   void refreshCurrentPage();
   void tick();

@@ -25,20 +25,12 @@ using palette::kInfo;
 using palette::kOk;
 using palette::kWarn;
 
-struct Tile {
-  QFrame* card = nullptr;
-  Dot* dot = nullptr;
-  QLabel* status = nullptr;
-  QLabel* detail = nullptr;
-};
+// The tiles and the bottom cards.
+constexpr QMargins kSmallCardMargins{18, 14, 18, 14};
 
-Tile MakeTile(const QString& title) {
-  Tile tile;
-  tile.card = MakeCard("card");
-  tile.card->setMinimumHeight(126);
-  auto* box = new QVBoxLayout(tile.card);
-  box->setContentsMargins(18, 14, 18, 14);
-  box->setSpacing(6);
+QFrame* MakeTile(const QString& title, StatusTile& tile) {
+  QFrame* card = MakeCard("card", 126);
+  auto* box = MakeBox<QVBoxLayout>(card, kSmallCardMargins, 6);
   box->addWidget(MakeLabel(title, "label"));
   auto* row = new QHBoxLayout;
   row->setSpacing(8);
@@ -47,20 +39,22 @@ Tile MakeTile(const QString& title) {
   row->addWidget(tile.dot, 0, Qt::AlignVCenter);
   row->addWidget(tile.status, 1, Qt::AlignVCenter);
   box->addLayout(row);
-  tile.detail = MakeLabel(QString(), "muted");
-  tile.detail->setWordWrap(true);
+  tile.detail = MakeWrappedLabel(QString(), "muted");
   box->addWidget(tile.detail);
   box->addStretch();
-  return tile;
+  return card;
+}
+
+void Show(const StatusTile& tile, const QColor& colour, const QString& status, const QString& detail) {
+  tile.dot->setColor(colour);
+  tile.status->setText(status);
+  tile.detail->setText(detail);
 }
 
 QFrame* MakeStep(const QString& number, const QString& title, const QString& text, const QString& badgeText,
                  const char* tone, QLabel** badge) {
-  QFrame* card = MakeCard("card");
-  card->setMinimumHeight(116);
-  auto* box = new QVBoxLayout(card);
-  box->setContentsMargins(20, 14, 16, 14);
-  box->setSpacing(6);
+  QFrame* card = MakeCard("card", 116);
+  auto* box = MakeBox<QVBoxLayout>(card, QMargins(20, 14, 16, 14), 6);
   auto* head = new QHBoxLayout;
   head->addWidget(MakeLabel(number, "stepNo"));
   head->addStretch();
@@ -68,61 +62,70 @@ QFrame* MakeStep(const QString& number, const QString& title, const QString& tex
   head->addWidget(tag);
   box->addLayout(head);
   box->addWidget(MakeLabel(title, "h2"));
-  QLabel* body = MakeLabel(text, "descSm");
-  body->setWordWrap(true);
-  box->addWidget(body);
+  box->addWidget(MakeWrappedLabel(text, "descSm"));
   box->addStretch();
   if (badge) *badge = tag;
   return card;
 }
 
 QFrame* MakeBottomCard(const QString& title, QVBoxLayout** box) {
-  QFrame* card = MakeCard("card");
-  card->setMinimumHeight(176);
-  *box = new QVBoxLayout(card);
-  (*box)->setContentsMargins(18, 14, 18, 14);
-  (*box)->setSpacing(8);
+  QFrame* card = MakeCard("card", 176);
+  *box = MakeBox<QVBoxLayout>(card, kSmallCardMargins, 8);
   (*box)->addWidget(MakeLabel(title, "h3"));
+  return card;
+}
+
+QFrame* MakeAboutCard() {
+  QVBoxLayout* box = nullptr;
+  QFrame* card = MakeBottomCard(QStringLiteral("关于 IRU-VR"), &box);
+  box->addWidget(MakeLabel(QStringLiteral("IRU 语音助手 × VR 座舱的中文一体化工具"), "muted"));
+  box->addWidget(MakeLabel(QStringLiteral("作者：Tolvik · 版本 ") + VersionTag() + QStringLiteral(" 原型"), "muted"));
+  auto* tags = new QHBoxLayout;
+  tags->setSpacing(8);
+  for (const char* tag : {"C++20", "Qt 6", "OpenVR", "vJoy"})
+    tags->addWidget(MakeBadge(QString::fromLatin1(tag), "tag"));
+  tags->addStretch();
+  box->addLayout(tags);
+  box->addStretch();
+  box->addWidget(MakeLabel(QStringLiteral("全新 C++ 实现，不含任何 QELT 二进制文件"), "faint"));
   return card;
 }
 
 }  // namespace
 
-const char* LogRole(int level) {
-  if (level == 2) return "logError";
-  if (level == 1) return "logWarn";
+const char* LogRole(LogLevel level) {
+  if (level == LogLevel::error) return "logError";
+  if (level == LogLevel::warning) return "logWarn";
   return "logInfo";
 }
 
-OverviewPage::OverviewPage(std::function<void(const QString&, int)> toast, QWidget* parent)
-    : QWidget(parent), toast_(std::move(toast)) {
+OverviewPage::OverviewPage(ToastFn toast, QWidget* parent) : QWidget(parent), toast_(std::move(toast)) {
   build();
 }
 
 OverviewPage::~OverviewPage() = default;
 
 void OverviewPage::build() {
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(28, 24, 28, 24);
-  page->setSpacing(14);
+  QVBoxLayout* page = MakePageColumn(this);
+  page->addWidget(buildHero());
+  page->addLayout(buildTiles());
+  page->addLayout(buildStepsHeading());
+  page->addLayout(buildSteps());
+  page->addLayout(buildBottomRow());
+  page->addStretch();
+}
 
-  // Hero card.
-  QFrame* hero = MakeCard("card");
-  hero->setMinimumHeight(176);
-  auto* heroRow = new QHBoxLayout(hero);
-  heroRow->setContentsMargins(28, 20, 18, 20);
-  heroRow->setSpacing(10);
-  auto* text = new QVBoxLayout;
-  text->setSpacing(6);
-  text->addWidget(MakeLabel(QStringLiteral("ELITE DANGEROUS · VOICE + VR COCKPIT"), "kicker"));
-  text->addWidget(MakeLabel(QStringLiteral("欢迎回来，指挥官"), "h1"));
-  QLabel* pitch = MakeLabel(
+QWidget* OverviewPage::buildHero() {
+  QFrame* hero = MakeCard("card", 176);
+  auto* heroRow = MakeBox<QHBoxLayout>(hero, QMargins(28, 20, 18, 20), 10);
+  QLabel* pitch = MakeWrappedLabel(
       QStringLiteral(
           "把 IRU 的语音大脑装进 VR 座舱：一句话下指令、全息快捷键、虚拟 HOTAS 与事件播报，都在同一个程序里完成。"),
       "desc");
-  pitch->setWordWrap(true);
   pitch->setMaximumWidth(640);
-  text->addWidget(pitch);
+  QVBoxLayout* text = MakeStack({MakeLabel(QStringLiteral("ELITE DANGEROUS · VOICE + VR COCKPIT"), "kicker"),
+                                 MakeLabel(QStringLiteral("欢迎回来，指挥官"), "h1"), pitch},
+                                6);
   text->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(10);
@@ -134,50 +137,44 @@ void OverviewPage::build() {
   text->addLayout(buttons);
   heroRow->addLayout(text, 1);
   heroRow->addWidget(new OrbitArt, 0, Qt::AlignVCenter);
-  page->addWidget(hero);
   connect(launch, &QPushButton::clicked, this, [this] {
-    if (toast_) toast_(QStringLiteral("启动流程将在 M2 接入：预检 → 绑定 → 叠加层"), 0);
+    if (toast_) toast_(QStringLiteral("启动流程将在 M2 接入：预检 → 绑定 → 叠加层"), ToastTone::info);
   });
   connect(voice, &QPushButton::clicked, this, [this] {
-    if (toast_) toast_(QStringLiteral("IRU 本地服务将在 M2 通过命名管道接入"), 0);
+    if (toast_) toast_(QStringLiteral("IRU 本地服务将在 M2 通过命名管道接入"), ToastTone::info);
   });
+  return hero;
+}
 
-  // Status tiles.
+QLayout* OverviewPage::buildTiles() {
   auto* tiles = new QGridLayout;
-  tiles->setHorizontalSpacing(14);
+  tiles->setHorizontalSpacing(kCardGap);
   tiles->setVerticalSpacing(0);
-  const Tile game = MakeTile(QStringLiteral("游戏进程"));
-  const Tile vJoy = MakeTile(QStringLiteral("虚拟摇杆 · vJoy"));
-  const Tile vr = MakeTile(QStringLiteral("VR 叠加层"));
-  const Tile iru = MakeTile(QStringLiteral("IRU 语音"));
-  const Tile* order[] = {&game, &vJoy, &vr, &iru};
+  const std::pair<QString, StatusTile*> order[] = {
+      {QStringLiteral("游戏进程"), &game_},
+      {QStringLiteral("虚拟摇杆 · vJoy"), &vJoy_},
+      {QStringLiteral("VR 叠加层"), &vr_},
+      {QStringLiteral("IRU 语音"), &voice_},
+  };
   for (int column = 0; column < 4; ++column) {
-    tiles->addWidget(order[column]->card, 0, column);
+    const auto& [title, tile] = order[column];
+    tiles->addWidget(MakeTile(title, *tile), 0, column);
     tiles->setColumnStretch(column, 1);
   }
-  gameDot_ = game.dot;
-  gameStatus_ = game.status;
-  gameDetail_ = game.detail;
-  vJoyDot_ = vJoy.dot;
-  vJoyStatus_ = vJoy.status;
-  vJoyDetail_ = vJoy.detail;
-  vrDot_ = vr.dot;
-  vrStatus_ = vr.status;
-  vrDetail_ = vr.detail;
-  voiceDot_ = iru.dot;
-  voiceStatus_ = iru.status;
-  voiceDetail_ = iru.detail;
-  page->addLayout(tiles);
+  return tiles;
+}
 
-  // Getting started.
-  auto* header = new QHBoxLayout;
-  header->addWidget(MakeLabel(QStringLiteral("开始使用"), "h2"));
-  header->addStretch();
-  header->addWidget(MakeLabel(QStringLiteral("三步完成"), "faint"));
-  page->addLayout(header);
+QLayout* OverviewPage::buildStepsHeading() {
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(MakeLabel(QStringLiteral("开始使用"), "h2"));
+  heading->addStretch();
+  heading->addWidget(MakeLabel(QStringLiteral("三步完成"), "faint"));
+  return heading;
+}
 
+QLayout* OverviewPage::buildSteps() {
   auto* steps = new QGridLayout;
-  steps->setHorizontalSpacing(14);
+  steps->setHorizontalSpacing(kCardGap);
   steps->setVerticalSpacing(0);
   steps->addWidget(MakeStep(QStringLiteral("STEP 01"), QStringLiteral("环境自检"),
                             QStringLiteral("检查游戏进程、vJoy 设备与 SteamVR 是否就绪，缺什么补什么。"),
@@ -193,81 +190,60 @@ void OverviewPage::build() {
                QStringLiteral("拉起叠加层、语音会话与虚拟摇杆，直接进入座舱。"), QStringLiteral("M2"), "info", nullptr),
       0, 2);
   for (int column = 0; column < 3; ++column) steps->setColumnStretch(column, 1);
-  page->addLayout(steps);
+  return steps;
+}
 
-  // Recent events beside the about card.
+// Recent events beside the about card.
+QLayout* OverviewPage::buildBottomRow() {
   auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(14);
-  QVBoxLayout* logBox = nullptr;
-  QFrame* logCard = MakeBottomCard(QStringLiteral("最近动态"), &logBox);
-  logBox->addWidget(MakeHLine());
+  bottom->setSpacing(kCardGap);
+  bottom->addWidget(buildLogCard(), 62);
+  bottom->addWidget(MakeAboutCard(), 38);
+  return bottom;
+}
+
+QWidget* OverviewPage::buildLogCard() {
+  QVBoxLayout* box = nullptr;
+  QFrame* card = MakeBottomCard(QStringLiteral("最近动态"), &box);
+  box->addWidget(MakeHLine());
   logHost_ = new QWidget;
-  logLayout_ = new QVBoxLayout(logHost_);
-  logLayout_->setContentsMargins(0, 0, 0, 0);
-  logLayout_->setSpacing(4);
-  logBox->addWidget(logHost_);
-  logBox->addStretch();
-  bottom->addWidget(logCard, 62);
-
-  QVBoxLayout* aboutBox = nullptr;
-  QFrame* aboutCard = MakeBottomCard(QStringLiteral("关于 IRU-VR"), &aboutBox);
-  aboutBox->addWidget(MakeLabel(QStringLiteral("IRU 语音助手 × VR 座舱的中文一体化工具"), "muted"));
-  aboutBox->addWidget(MakeLabel(QStringLiteral("作者：Tolvik · 版本 v0.1.0 原型"), "muted"));
-  auto* tags = new QHBoxLayout;
-  tags->setSpacing(8);
-  for (const char* tag : {"C++20", "Qt 6", "OpenVR", "vJoy"})
-    tags->addWidget(MakeBadge(QString::fromLatin1(tag), "tag"));
-  tags->addStretch();
-  aboutBox->addLayout(tags);
-  aboutBox->addStretch();
-  aboutBox->addWidget(MakeLabel(QStringLiteral("全新 C++ 实现，不含任何 QELT 二进制文件"), "faint"));
-  bottom->addWidget(aboutCard, 38);
-  page->addLayout(bottom);
-
-  page->addStretch();
+  logLayout_ = MakeBox<QVBoxLayout>(logHost_, QMargins(), 4);
+  box->addWidget(logHost_);
+  box->addStretch();
+  return card;
 }
 
 void OverviewPage::refresh(const ProbeSnapshot& snapshot) {
-  if (snapshot.gameRunning) {
-    gameDot_->setColor(kOk);
-    gameStatus_->setText(QStringLiteral("运行中"));
-    gameDetail_->setText(QStringLiteral("EliteDangerous · PID %1").arg(QString::number(snapshot.gamePid)));
-  } else {
-    gameDot_->setColor(kIdle);
-    gameStatus_->setText(QStringLiteral("未运行"));
-    gameDetail_->setText(QStringLiteral("等待 EliteDangerous64.exe 启动"));
-  }
+  if (snapshot.gameRunning)
+    Show(game_, kOk, QStringLiteral("运行中"),
+         QStringLiteral("EliteDangerous · PID %1").arg(QString::number(snapshot.gamePid)));
+  else
+    Show(game_, kIdle, QStringLiteral("未运行"), QStringLiteral("等待 EliteDangerous64.exe 启动"));
 
-  const int level = snapshot.vjoy.level;
-  vJoyDot_->setColor(level == 1 ? kOk : level == 2 ? kWarn : level >= 3 ? kError : kIdle);
+  const VJoyLevel level = snapshot.vjoy.level;
   // The first sample may not have filled the texts yet.
   const QString summary = FromWide(snapshot.vjoy.summary);
   const QString detail = FromWide(snapshot.vjoy.detail);
-  vJoyStatus_->setText(summary.isEmpty() ? QStringLiteral("检测中…") : summary);
-  vJoyDetail_->setText(detail.isEmpty() ? QStringLiteral("正在探测 vJoy 设备") : detail);
+  Show(vJoy_,
+       level == VJoyLevel::ready         ? kOk
+       : level == VJoyLevel::attention   ? kWarn
+       : level >= VJoyLevel::unavailable ? kError
+                                         : kIdle,
+       summary.isEmpty() ? QStringLiteral("检测中…") : summary,
+       detail.isEmpty() ? QStringLiteral("正在探测 vJoy 设备") : detail);
 
-  if (snapshot.steamVrRunning) {
-    vrDot_->setColor(kInfo);
-    vrStatus_->setText(QStringLiteral("SteamVR 在线"));
-    vrDetail_->setText(QStringLiteral("叠加层会话将在 M2 接入"));
-  } else {
-    vrDot_->setColor(kIdle);
-    vrStatus_->setText(QStringLiteral("未连接"));
-    vrDetail_->setText(QStringLiteral("未检测到 vrserver.exe"));
-  }
+  if (snapshot.steamVrRunning)
+    Show(vr_, kInfo, QStringLiteral("SteamVR 在线"), QStringLiteral("叠加层会话将在 M2 接入"));
+  else
+    Show(vr_, kIdle, QStringLiteral("未连接"), QStringLiteral("未检测到 vrserver.exe"));
 
-  if (snapshot.iruHomeExists) {
-    voiceDot_->setColor(kOk);
-    voiceStatus_->setText(QStringLiteral("数据目录就绪"));
-    voiceDetail_->setText(QStringLiteral("IRU 3.0.3 数据已定位，服务待接入"));
-  } else {
-    voiceDot_->setColor(kWarn);
-    voiceStatus_->setText(QStringLiteral("未找到数据"));
-    voiceDetail_->setText(QStringLiteral("请放到程序目录 IRU 或设置 IRU_VR_IRU_HOME"));
-  }
+  if (snapshot.iruHomeExists)
+    Show(voice_, kOk, QStringLiteral("数据目录就绪"), QStringLiteral("IRU 3.0.3 数据已定位，服务待接入"));
+  else
+    Show(voice_, kWarn, QStringLiteral("未找到数据"), QStringLiteral("请放到程序目录 IRU 或设置 IRU_VR_IRU_HOME"));
 
   // Step 1 needs both the driver and the headset; a running game alone does not make it ready.
-  const bool ready = level == 1 && snapshot.steamVrRunning;
+  const bool ready = level == VJoyLevel::ready && snapshot.steamVrRunning;
   stepOneBadge_->setText(ready ? QStringLiteral("已就绪") : QStringLiteral("待处理"));
   SetTone(stepOneBadge_, ready ? "ok" : "warn");
 
@@ -292,8 +268,8 @@ void OverviewPage::rebuildLog() {
   const std::vector<LogLine> lines = LogRecent(5);
   QString signature;
   for (const LogLine& line : lines) {
-    signature += U8(line.time) + QLatin1Char('|') + QString::number(line.level) + QLatin1Char('|') + U8(line.text) +
-                 QLatin1Char('\n');
+    signature += U8(line.time) + QLatin1Char('|') + QString::number(static_cast<int>(line.level)) + QLatin1Char('|') +
+                 U8(line.text) + QLatin1Char('\n');
   }
   // Refreshed once a second: unchanged entries must not cost new widgets.
   if (signature == logSignature_) return;

@@ -6,23 +6,33 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/event_log.h"
 #include "detect/probes.h"
+#include "ui/toast.h"
 
 class QLabel;
+class QLayout;
 class QVBoxLayout;
 
 namespace iruvr::ui {
 
 class Dot;
 
+// The widgets of a status tile that follow the samples.
+struct StatusTile {
+  Dot* dot = nullptr;
+  QLabel* status = nullptr;
+  QLabel* detail = nullptr;
+};
+
 // The style role of a log row's message: errors and warnings stand out, any other level reads as information.
-const char* LogRole(int level);
+const char* LogRole(LogLevel level);
 
 class OverviewPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit OverviewPage(std::function<void(const QString&, int)> toast, QWidget* parent = nullptr);
+  explicit OverviewPage(ToastFn toast, QWidget* parent = nullptr);
   ~OverviewPage() override;
 
   // Called once a second while the page is visible; cheap when nothing changed.
@@ -30,21 +40,19 @@ class OverviewPage : public QWidget {
 
  private:
   void build();
+  QWidget* buildHero();
+  QLayout* buildTiles();
+  QLayout* buildStepsHeading();
+  QLayout* buildSteps();
+  QLayout* buildBottomRow();
+  QWidget* buildLogCard();
   void rebuildLog();
 
-  std::function<void(const QString&, int)> toast_;
-  Dot* gameDot_ = nullptr;
-  Dot* vJoyDot_ = nullptr;
-  Dot* vrDot_ = nullptr;
-  Dot* voiceDot_ = nullptr;
-  QLabel* gameStatus_ = nullptr;
-  QLabel* gameDetail_ = nullptr;
-  QLabel* vJoyStatus_ = nullptr;
-  QLabel* vJoyDetail_ = nullptr;
-  QLabel* vrStatus_ = nullptr;
-  QLabel* vrDetail_ = nullptr;
-  QLabel* voiceStatus_ = nullptr;
-  QLabel* voiceDetail_ = nullptr;
+  ToastFn toast_;
+  StatusTile game_;
+  StatusTile vJoy_;
+  StatusTile vr_;
+  StatusTile voice_;
   QLabel* stepOneBadge_ = nullptr;
   QLabel* stepTwoBadge_ = nullptr;
   QWidget* logHost_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/app.h"
 #include "core/event_log.h"
+#include "core/version.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -40,7 +41,7 @@ TEST(App, InitLogsWhatItFound) {
   const auto lines = Texts(0);
   const std::vector<std::string> tail(lines.end() - 5, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{
-                      "IRU-VR 0.1.0 原型启动（Qt 桌面壳 · 署名：Tolvik）",
+                      std::string("IRU-VR ") + kVersion + " 原型启动（Qt 桌面壳 · 署名：Tolvik）",
                       "已定位 IRU 数据目录：" + Utf8(W(home)),
                       "已定位精英危险目录（环境变量）：" + Utf8(W(game)),
                       "官方按键预设已安装 0/0",
@@ -60,9 +61,9 @@ TEST(App, InitWarnsAboutWhatIsMissing) {
   const auto all = LogRecent(4);
   ASSERT_EQ(all.size(), 4u);
   EXPECT_EQ(all[1].text, "未找到 IRU 数据目录，语音模块将在 M2 提示手动指定");
-  EXPECT_EQ(all[1].level, 1);
+  EXPECT_EQ(all[1].level, LogLevel::warning);
   EXPECT_EQ(all[2].text, "未定位到精英危险目录，按键绑定页可手动选择游戏根目录");
-  EXPECT_EQ(all[2].level, 1);
+  EXPECT_EQ(all[2].level, LogLevel::warning);
 }
 
 TEST(App, AnIruHomeOverrideIsUsedUntested) {
@@ -86,7 +87,7 @@ TEST(App, SamplesAtMostOncePerSecond) {
   EXPECT_TRUE(app.hasSnapshot);
   const double first = app.lastProbe;
   EXPECT_LT(first, 1.0);
-  EXPECT_EQ(app.snapshot.vjoy.level, 3);  // sampled for real
+  EXPECT_EQ(app.snapshot.vjoy.level, VJoyLevel::unavailable);  // sampled for real
   app.Update();
   EXPECT_EQ(app.lastProbe, first);
   EXPECT_EQ(LogRecent(1000).size(), before);
@@ -168,14 +169,24 @@ TEST(LogSnapshotChanges, OneLinePerChangeInOrder) {
        {{0, "检测到 SteamVR 运行时（vrserver.exe）"}, {0, "IRU 数据目录丢失"}}},
       {"SteamVR leaves", [](ProbeSnapshot& b, ProbeSnapshot&) { b.steamVrRunning = true; }, {{0, "SteamVR 运行时已退出"}}},
       {"vJoy ready",
-       [](ProbeSnapshot&, ProbeSnapshot& n) { n.vjoy = {true, true, 0, 1, 1, 1, L"vJoy 就绪", L"设备 1、设备 2 均可用"}; },
+       [](ProbeSnapshot&, ProbeSnapshot& n) {
+         n.vjoy = {true, true, 0, 1, 1, VJoyLevel::ready, L"vJoy 就绪", L"设备 1、设备 2 均可用"};
+       },
        {{0, "虚拟摇杆：vJoy 就绪 · 设备 1、设备 2 均可用"}}},
       {"vJoy needs attention",
-       [](ProbeSnapshot&, ProbeSnapshot& n) { n.vjoy.level = 3; n.vjoy.summary = L"未找到 vJoy 组件"; n.vjoy.detail = L"d"; },
+       [](ProbeSnapshot&, ProbeSnapshot& n) {
+         n.vjoy.level = VJoyLevel::unavailable;
+         n.vjoy.summary = L"未找到 vJoy 组件";
+         n.vjoy.detail = L"d";
+       },
        {{1, "虚拟摇杆：未找到 vJoy 组件 · d"}}},
       {"vJoy text at level 0 is silent", [](ProbeSnapshot&, ProbeSnapshot& n) { n.vjoy.summary = L"x"; }, {}},
       {"vJoy detail alone is silent",
-       [](ProbeSnapshot& b, ProbeSnapshot& n) { b.vjoy.level = n.vjoy.level = 2; n.vjoy.detail = L"other"; }, {}},
+       [](ProbeSnapshot& b, ProbeSnapshot& n) {
+         b.vjoy.level = n.vjoy.level = VJoyLevel::attention;
+         n.vjoy.detail = L"other";
+       },
+       {}},
       {"home appears",
        [](ProbeSnapshot&, ProbeSnapshot& n) { n.iruHomeExists = true; n.iruHome = L"/h"; },
        {{0, "已定位 IRU 数据目录：/h"}}},
@@ -191,7 +202,7 @@ TEST(LogSnapshotChanges, OneLinePerChangeInOrder) {
     LogSnapshotChanges(before, now);
     const auto all = LogRecent(1000);
     std::vector<std::pair<int, std::string>> got;
-    for (std::size_t i = from; i < all.size(); ++i) got.emplace_back(all[i].level, all[i].text);
+    for (std::size_t i = from; i < all.size(); ++i) got.emplace_back(static_cast<int>(all[i].level), all[i].text);
     EXPECT_EQ(got, c.want) << c.name;
   }
 }

@@ -62,9 +62,9 @@ TEST(EventLog, FileLinesCarryDateTimeAndTag) {
   EXPECT_EQ(lines[2].substr(20), "[错误] 坏了");
 
   const auto ring = LogRecent(3);
-  EXPECT_EQ(ring[0].level, 0);
-  EXPECT_EQ(ring[1].level, 1);
-  EXPECT_EQ(ring[2].level, 2);
+  EXPECT_EQ(ring[0].level, LogLevel::info);
+  EXPECT_EQ(ring[1].level, LogLevel::warning);
+  EXPECT_EQ(ring[2].level, LogLevel::error);
   EXPECT_TRUE(std::regex_match(ring[0].time, std::regex(R"(\d{2}:\d{2}:\d{2})")));
   EXPECT_EQ(lines[2].substr(11, 8), ring[2].time);
 }

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   for (int n = 0; n < probes; ++n) {
     const iruvr::VJoyProbe p = iruvr::ProbeVJoy();
     out << "installed=" << p.installed << " enabled=" << p.enabled << " version=" << p.version
-        << " device1=" << p.device1 << " device2=" << p.device2 << " level=" << p.level << "\n"
+        << " device1=" << p.device1 << " device2=" << p.device2 << " level=" << static_cast<int>(p.level) << "\n"
         << iruvr::Utf8(p.summary) << "\n"
         << iruvr::Utf8(p.detail) << "\n";
     if (n != 0) continue;

@@ -7,6 +7,7 @@
 #include <regex>
 #include <thread>
 
+#include "core/version.h"
 #include "game_fixture.h"
 #include "platform/os.h"
 #include "presets/manifest.h"
@@ -316,7 +317,7 @@ TEST_F(Headless, TheLogHoldsEveryLineWithItsTag) {
   const auto messages = MessagesSince(0);
   ASSERT_GE(messages.size(), 6u);
   EXPECT_EQ(messages[0].rfind("Qt 桌面壳启动，Qt ", 0), 0u);
-  EXPECT_EQ(messages[1], "IRU-VR 0.1.0 原型启动（Qt 桌面壳 · 署名：Tolvik）");
+  EXPECT_EQ(messages[1], std::string("IRU-VR ") + kVersion + " 原型启动（Qt 桌面壳 · 署名：Tolvik）");
   EXPECT_EQ(messages[2], "[警告] 未找到 IRU 数据目录，语音模块将在 M2 提示手动指定");
   EXPECT_EQ(messages[3].rfind("已定位精英危险目录（环境变量）：", 0), 0u);
   EXPECT_EQ(messages[4], "官方按键预设已安装 0/5");

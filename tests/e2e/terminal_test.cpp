@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/version.h"
 #include "platform/os.h"
 #include "program_copy.h"
 #include "sandbox.h"
@@ -49,7 +50,7 @@ TEST_F(Terminal, ShowsTheRunsLinesOnATerminal) {
   char buf[4096];
   for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0;) shown.append(buf, static_cast<std::size_t>(n));
   ::close(master);
-  EXPECT_NE(shown.find("IRU-VR 0.1.0 原型启动"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(std::string("IRU-VR ") + kVersion + " 原型启动"), std::string::npos) << shown;
   EXPECT_NE(shown.find("命令行安装按键预设完成，失败 0 项"), std::string::npos) << shown;
   // The log file is unchanged by the echo: every shown line is in it.
   EXPECT_NE(test::ReadFile(test::LogFile()).find("命令行安装按键预设完成，失败 0 项\r\n"), std::string::npos);

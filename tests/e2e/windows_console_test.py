@@ -2,7 +2,7 @@
 """A player who starts the command-line installation from a console (`cmd /c` under a terminal) sees its lines;
 run without a terminal it echoes nothing and ends with the same exit code.
 
-Usage: windows_console_test.py IRU_VR_EXE"""
+Usage: windows_console_test.py IRU_VR_EXE VERSION"""
 import os
 import pty
 import re
@@ -16,7 +16,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wine_host as wh  # noqa: E402
 
 DONE = "命令行安装按键预设完成，失败 0 项"
-STARTED = "IRU-VR 0.1.0 原型启动"
 
 
 def run_under_terminal(argv, env):
@@ -55,7 +54,8 @@ def run_under_terminal(argv, env):
 
 
 def main():
-    exe = sys.argv[1]
+    exe, version = sys.argv[1:3]
+    started = "IRU-VR %s 原型启动" % version
     box = wh.sandbox()
     try:
         wh.make_game(os.path.join(box, "Elite Dangerous"))
@@ -66,7 +66,7 @@ def main():
         code, shown = run_under_terminal(argv, env)
         if code != 0:
             wh.fail("exit code %d under a terminal; it showed:\n%s" % (code, shown))
-        for line in (STARTED, DONE):
+        for line in (started, DONE):
             if line not in shown:
                 wh.fail("the terminal did not show %r; it showed:\n%s" % (line, shown))
         if DONE + "\r\n" not in wh.log_text():

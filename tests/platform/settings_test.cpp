@@ -74,7 +74,7 @@ TEST(LoadSettings, ReadsClampsAndRejects) {
       continue;
     }
     ASSERT_EQ(lines.size(), before + 1) << c.name;
-    EXPECT_EQ(lines.back().level, 1) << c.name;
+    EXPECT_EQ(lines.back().level, LogLevel::warning) << c.name;
     EXPECT_EQ(lines.back().text.rfind(kWarnPrefix, 0), 0u) << c.name;
     EXPECT_NE(lines.back().text.find(c.warning), std::string::npos) << c.name << ": " << lines.back().text;
   }

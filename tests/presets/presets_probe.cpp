@@ -33,6 +33,6 @@ int main(int argc, char** argv) {
   } else {
     return 1;
   }
-  for (const auto& line : LogRecent(100)) out << line.level << " " << line.text << "\n";
+  for (const auto& line : LogRecent(100)) out << static_cast<int>(line.level) << " " << line.text << "\n";
   return out ? 0 : 1;
 }

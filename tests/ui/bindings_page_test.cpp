@@ -36,7 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 using iruvr::App;
 using iruvr::BindsPresets;
+using iruvr::LogLevel;
 using iruvr::ui::BindingsPage;
+using iruvr::ui::ToastTone;
 using namespace iruvr::test;
 
 // ---- preset lists of a copy ---------------------------------------------------------------------------------
@@ -134,7 +136,7 @@ void SetGameEnv(const fs::path& dir) {
 
 struct Toast {
   QString text;
-  int tone = -1;
+  ToastTone tone = ToastTone::info;
 };
 
 struct ChooserCall {
@@ -162,7 +164,7 @@ class LogWatch {
 struct Harness {
   explicit Harness(bool sync = true) {
     app.Init();
-    page = std::make_unique<BindingsPage>(&app, [this](const QString& text, int tone) {
+    page = std::make_unique<BindingsPage>(&app, [this](const QString& text, ToastTone tone) {
       toasts.push_back({text, tone});
     });
     page->setFolderChooser([this](QWidget* parent, const QString& caption, const QString& startDir) {
@@ -410,13 +412,13 @@ class BindingsPageTest : public QObject {
       FindRow(h.page.get(), 1).install->click();
       QCOMPARE(ReadFile(target), ReadFile(Shipped(preset)));
       QCOMPARE(int(log.lines().size()), 1);
-      QCOMPARE(log.lines()[0].level, 0);
+      QCOMPARE(log.lines()[0].level, LogLevel::info);
       QCOMPARE(QString::fromStdString(log.lines()[0].text),
                QStringLiteral("安装官方按键预设：iru-vr-gamepad.binds → 手柄 已安装到游戏 ControlSchemes"));
     }
     QCOMPARE(int(h.toasts.size()), 1);
     QCOMPARE(h.toasts.back().text, QStringLiteral("手柄 已安装到游戏 ControlSchemes"));
-    QCOMPARE(h.toasts.back().tone, 1);
+    QCOMPARE(h.toasts.back().tone, ToastTone::ok);
     const Row row = FindRow(h.page.get(), 1);
     QCOMPARE(row.status->text(), QStringLiteral("已安装"));
     QCOMPARE(Prop(row.status, "tone"), QStringLiteral("ok"));
@@ -430,7 +432,7 @@ class BindingsPageTest : public QObject {
     row.install->click();
     QCOMPARE(int(h.toasts.size()), 2);
     QCOMPARE(h.toasts.back().text, QStringLiteral("手柄 已是最新，无需重复安装"));
-    QCOMPARE(h.toasts.back().tone, 0);
+    QCOMPARE(h.toasts.back().tone, ToastTone::info);
     QVERIFY(fs::last_write_time(target) == stamp);
     QCOMPARE(ReadFile(target), ReadFile(Shipped(preset)));
     int files = 0;
@@ -446,9 +448,9 @@ class BindingsPageTest : public QObject {
     FindRow(h.page.get(), 0).install->click();
     QCOMPARE(int(h.toasts.size()), 1);
     QCOMPARE(h.toasts[0].text, QStringLiteral("尚未定位游戏目录，请先点「选择目录…」指定精英危险根目录"));
-    QCOMPARE(h.toasts[0].tone, 3);
+    QCOMPARE(h.toasts[0].tone, ToastTone::error);
     QCOMPARE(int(log.lines().size()), 1);
-    QCOMPARE(log.lines()[0].level, 1);
+    QCOMPARE(log.lines()[0].level, LogLevel::warning);
     QCOMPARE(QString::fromStdString(log.lines()[0].text),
              QStringLiteral("安装按键预设失败：未定位游戏目录（iru-vr-keyboard-mouse.binds）"));
     QCOMPARE(FindRow(h.page.get(), 0).install->text(), QStringLiteral("安装"));
@@ -481,9 +483,9 @@ class BindingsPageTest : public QObject {
     QVERIFY2(
         message.startsWith(QStringLiteral("写入失败（错误码 ")) && message.endsWith(QStringLiteral("）：") + target),
         qPrintable(message));
-    QCOMPARE(h.toasts[0].tone, 3);
+    QCOMPARE(h.toasts[0].tone, ToastTone::error);
     QCOMPARE(int(log.lines().size()), 1);
-    QCOMPARE(log.lines()[0].level, 0);
+    QCOMPARE(log.lines()[0].level, LogLevel::info);
     QCOMPARE(QString::fromStdString(log.lines()[0].text),
              QStringLiteral("安装官方按键预设：iru-vr-x56-hotas.binds → ") + message);
     const Row row = FindRow(h.page.get(), 2);
@@ -538,9 +540,9 @@ class BindingsPageTest : public QObject {
     } else {
       QCOMPARE(int(h.toasts.size()), 1);
       QCOMPARE(h.toasts[0].text, toast);
-      QCOMPARE(h.toasts[0].tone, tone);
+      QCOMPARE(h.toasts[0].tone, static_cast<ToastTone>(tone));
       QCOMPARE(int(log.lines().size()), 1);
-      QCOMPARE(log.lines()[0].level, level);
+      QCOMPARE(log.lines()[0].level, static_cast<LogLevel>(level));
       QCOMPARE(QString::fromStdString(log.lines()[0].text), logPrefix + h.answer);
     }
 
@@ -566,8 +568,8 @@ class BindingsPageTest : public QObject {
     LogWatch log;
     ButtonWithText(h.page.get(), QStringLiteral("重新检测"))->click();
     QCOMPARE(h.toasts.back().text, QStringLiteral("仍未找到精英危险目录，请点「选择目录…」手动指定"));
-    QCOMPARE(h.toasts.back().tone, 2);
-    QCOMPARE(log.lines().back().level, 1);
+    QCOMPARE(h.toasts.back().tone, ToastTone::warn);
+    QCOMPARE(log.lines().back().level, LogLevel::warning);
     QCOMPARE(QString::fromStdString(log.lines().back().text), QStringLiteral("重新检测游戏目录：未找到"));
 
     const fs::path chosen = MakeGame();
@@ -580,8 +582,8 @@ class BindingsPageTest : public QObject {
     h.page->onDetect();
     QCOMPARE(QString::fromStdWString(h.app.gameDir), QString::fromStdWString(W(chosen)));
     QCOMPARE(h.toasts.back().text, QStringLiteral("已定位游戏目录：手动指定"));
-    QCOMPARE(h.toasts.back().tone, 1);
-    QCOMPARE(log.lines().back().level, 0);
+    QCOMPARE(h.toasts.back().tone, ToastTone::ok);
+    QCOMPARE(log.lines().back().level, LogLevel::info);
     QCOMPARE(QString::fromStdString(log.lines().back().text),
              QString::fromStdString("重新检测游戏目录：" + Utf8Of(chosen) + "（手动指定）"));
 

@@ -84,11 +84,11 @@ class MainWindowTest : public QObject {
     MainWindow window;
     window.show();
     QLabel* toast = window.toastLabel();
-    window.showToast(QStringLiteral("第一条"), 7);
+    window.showToast(QStringLiteral("第一条"), static_cast<ToastTone>(7));
     QCOMPARE(toast->property("tone").toString(), QStringLiteral("error"));
     QVERIFY(toast->isVisible());
     QTest::qWait(300);
-    window.showToast(QStringLiteral("第二条"), -2);
+    window.showToast(QStringLiteral("第二条"), static_cast<ToastTone>(-2));
     QCOMPARE(toast->property("tone").toString(), QStringLiteral("info"));
     QCOMPARE(toast->text(), QStringLiteral("第二条"));
     // The countdown restarted with the second message.
@@ -136,7 +136,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, tone);
     MainWindow window;
-    window.app().snapshot.vjoy.level = vjoyLevel;
+    window.app().snapshot.vjoy.level = static_cast<VJoyLevel>(vjoyLevel);
     window.app().snapshot.steamVrRunning = true;
     window.refreshChrome();
     const QList<QLabel*> chips = Chips(window);

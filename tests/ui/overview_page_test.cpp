@@ -21,6 +21,7 @@ namespace {
 using iruvr::ProbeSnapshot;
 using iruvr::ui::Dot;
 using iruvr::ui::OverviewPage;
+using iruvr::ui::ToastTone;
 
 QLabel* FindLabel(const QWidget* root, const QString& text) {
   for (QLabel* label : root->findChildren<QLabel*>()) {
@@ -98,7 +99,7 @@ std::vector<LogRow> LogRows(const QWidget* page) {
 
 ProbeSnapshot VJoy(int level, const wchar_t* summary, const wchar_t* detail) {
   ProbeSnapshot s;
-  s.vjoy.level = level;
+  s.vjoy.level = static_cast<iruvr::VJoyLevel>(level);
   s.vjoy.summary = summary;
   s.vjoy.detail = detail;
   return s;
@@ -117,7 +118,8 @@ class OverviewPageTest : public QObject {
 
  private slots:
   void initTestCase() {
-    page_ = std::make_unique<OverviewPage>([this](const QString& text, int tone) { toasts_.emplace_back(text, tone); });
+    page_ = std::make_unique<OverviewPage>(
+        [this](const QString& text, ToastTone tone) { toasts_.emplace_back(text, tone); });
     page_->resize(1300, 900);
     page_->show();
     QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
@@ -231,7 +233,7 @@ class OverviewPageTest : public QObject {
     QFETCH(QString, stepTwoTone);
 
     ProbeSnapshot snapshot;
-    snapshot.vjoy.level = vjoyLevel;
+    snapshot.vjoy.level = static_cast<iruvr::VJoyLevel>(vjoyLevel);
     snapshot.steamVrRunning = steamVr;
     snapshot.gameRunning = gameRunning;
     snapshot.bindsInstalled = installed;
@@ -295,7 +297,7 @@ class OverviewPageTest : public QObject {
 
   void logRoleOfOtherLevels() {
     QFETCH(int, level);
-    QCOMPARE(QString::fromLatin1(iruvr::ui::LogRole(level)), QStringLiteral("logInfo"));
+    QCOMPARE(QString::fromLatin1(iruvr::ui::LogRole(static_cast<iruvr::LogLevel>(level))), QStringLiteral("logInfo"));
   }
 
   void longLogMessageIsCutNotWidening() {
@@ -340,7 +342,7 @@ class OverviewPageTest : public QObject {
     QTest::mouseClick(target, Qt::LeftButton);
     QCOMPARE(toasts_.size(), std::size_t{1});
     QCOMPARE(toasts_.front().first, toast);
-    QCOMPARE(toasts_.front().second, 0);
+    QCOMPARE(toasts_.front().second, ToastTone::info);
   }
 
   void heroButtonsWithoutToastDoNothing() {
@@ -352,7 +354,7 @@ class OverviewPageTest : public QObject {
 
  private:
   std::unique_ptr<OverviewPage> page_;
-  std::vector<std::pair<QString, int>> toasts_;
+  std::vector<std::pair<QString, ToastTone>> toasts_;
 };
 
 IRUVR_UI_TEST_MAIN(OverviewPageTest)

@@ -38,14 +38,14 @@ std::vector<State> States(const std::wstring& iruHome) {
   ready.steamVrRunning = true;
   ready.iruHomeExists = true;
   ready.iruHome = iruHome;
-  ready.vjoy.level = 1;
+  ready.vjoy.level = iruvr::VJoyLevel::ready;
   ready.vjoy.summary = L"vJoy 就绪（v2.1.9）";
   ready.vjoy.detail = L"设备 1、2 空闲可用";
   ready.gameFound = true;
   ready.bindsInstalled = 2;
   ready.bindsTotal = 5;
   ProbeSnapshot attention = ready;
-  attention.vjoy.level = 2;
+  attention.vjoy.level = iruvr::VJoyLevel::attention;
   attention.vjoy.summary = L"vJoy 设备被占用";
   attention.vjoy.detail = L"设备 1 正被其他程序使用";
   ProbeSnapshot allPresets = ready;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   iruvr::App controller;
   controller.Init();
   const std::wstring iruHome = home.toStdWString() + L"/IRU";
-  const auto nothing = [](const QString&, int) {};
+  const auto nothing = [](const QString&, iruvr::ui::ToastTone) {};
   const std::vector<State> states = States(iruHome);
   for (const State& state : states) {
     const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(state.name));
