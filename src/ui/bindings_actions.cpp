@@ -88,6 +88,7 @@ void BindingsPage::onDetect() {
   stateKey_.clear();
   app_->RefreshGame();
   syncGameState();
+  reloadPlayerSide();
   if (app_->gameDir.empty()) {
     LogWarn("重新检测游戏目录：未找到");
     toast(QStringLiteral("仍未找到精英危险目录，请点「选择目录…」手动指定"), ToastTone::warn);
@@ -113,6 +114,7 @@ void BindingsPage::onPickDir() {
   app_->Save();
   stateKey_.clear();
   syncGameState();
+  reloadPlayerSide();
   LogInfo("手动指定游戏目录：" + Utf8(path));
   toast(QStringLiteral("已指定游戏目录"), ToastTone::ok);
 }
@@ -135,6 +137,7 @@ void BindingsPage::onInstall(int index) {
   app_->RefreshGame();
   stateKey_.clear();
   syncGameState();
+  reloadPlayerSide();
   toast(FromWide(message), ToneOfInstall(code));
 }
 

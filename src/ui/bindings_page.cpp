@@ -11,9 +11,11 @@
 #include <utility>
 
 #include "core/theme.h"
+#include "core/app.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "ui/art.h"
+#include "ui/compare_dialog.h"
 #include "ui/kit.h"
 #include "ui/palette.h"
 
@@ -28,6 +30,11 @@ BindingsPage::~BindingsPage() = default;
 
 void BindingsPage::refresh(const ProbeSnapshot&) {
   syncGameState();
+  if (!app_ || !gameUseRead_) return;
+  if (app_->gameDir != gameUseDir_)
+    reloadPlayerSide();
+  else if (gameUse_.poll())
+    syncPlayerSide();
 }
 
 void BindingsPage::build() {
@@ -36,6 +43,11 @@ void BindingsPage::build() {
   page->addWidget(buildGameCard());
   page->addWidget(buildPresetCard());
   page->addWidget(buildKeymapCard());
+  gameUseCard_ = new GameUseCard([this](const SlotUse& part) { OpenCompareDialog(this, part); });
+  page->addWidget(gameUseCard_);
+  backupsCard_ = new BackupsCard({[this](int preset, const BackupEntry& b) { onRestore(preset, b); },
+                                  [this] { onOpenSchemes(); }});
+  page->addWidget(backupsCard_);
   page->addStretch(1);
 }
 
@@ -158,18 +170,11 @@ QWidget* BindingsPage::buildKeymapCard() {
   const auto& presets = BindsPresets();
   for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
     if (presets[static_cast<std::size_t>(i)].keymap.empty()) continue;
-    const int tab = static_cast<int>(keymapPresets_.size());
     keymapPresets_.push_back(i);
-    auto* button = new QPushButton(U8(presets[static_cast<std::size_t>(i)].name));
-    button->setProperty("variant", QStringLiteral("tab"));
-    button->setCheckable(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedHeight(32);
-    connect(button, &QPushButton::clicked, this, [this, tab] { selectKeymap(tab); });
-    tabs->addWidget(button, 0, Qt::AlignVCenter);
-    keymapTabs_.push_back(button);
+    addKeymapTab(tabs, U8(presets[static_cast<std::size_t>(i)].name));
   }
+  keymapPresets_.push_back(-1);  // the player's own, drawn when first shown
+  addKeymapTab(tabs, QStringLiteral("我的绑定"));
   tabs->addStretch(1);
   box->addLayout(tabs);
 
@@ -201,36 +206,70 @@ QWidget* BindingsPage::buildKeymapCard() {
   side->addSpacing(4);
   zoomButton_ = MakeButton(QStringLiteral("查看大图"), "ghost", 120, 38);
   connect(zoomButton_, &QPushButton::clicked, this, [this] { openZoom(); });
-  side->addWidget(zoomButton_, 0, Qt::AlignLeft);
+  exportButton_ = MakeButton(QStringLiteral("导出 PNG…"), "ghost", 120, 38);
+  connect(exportButton_, &QPushButton::clicked, this, [this] { onExportKeymap(); });
+  auto* actions = new QHBoxLayout;
+  actions->setSpacing(8);
+  actions->addWidget(zoomButton_);
+  actions->addWidget(exportButton_);
+  actions->addStretch(1);
+  side->addLayout(actions);
   side->addStretch(1);
   previewRow->addLayout(side, 1);
   box->addLayout(previewRow);
   return card;
 }
 
-void BindingsPage::selectKeymap(int tab) {
-  const auto& presets = BindsPresets();
-  if (tab < 0 || tab >= static_cast<int>(keymapTabs_.size())) return;
-  const int p = keymapPresets_[static_cast<std::size_t>(tab)];
-  if (p < 0 || p >= static_cast<int>(presets.size())) return;
-  const BindsPreset& preset = presets[static_cast<std::size_t>(p)];
+QPushButton* BindingsPage::addKeymapTab(QLayout* tabs, const QString& text) {
+  const int tab = static_cast<int>(keymapTabs_.size());
+  auto* button = new QPushButton(text);
+  button->setProperty("variant", QStringLiteral("tab"));
+  button->setCheckable(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setFixedHeight(32);
+  connect(button, &QPushButton::clicked, this, [this, tab] { selectKeymap(tab); });
+  static_cast<QBoxLayout*>(tabs)->addWidget(button, 0, Qt::AlignVCenter);
+  keymapTabs_.push_back(button);
+  return button;
+}
 
-  currentKeymap_ = tab;
-  // The tabs are not grouped: the selection alone makes them exclusive, and re-clicking keeps a tab on.
-  for (std::size_t i = 0; i < keymapTabs_.size(); ++i) keymapTabs_[i]->setChecked(static_cast<int>(i) == tab);
+const QPixmap& BindingsPage::keymapImage(int tab) const {
+  static const QPixmap none;
+  return tab >= 0 && tab < static_cast<int>(keymapCache_.size()) ? keymapCache_[static_cast<std::size_t>(tab)] : none;
+}
 
-  if (keymapCache_.size() < keymapTabs_.size()) keymapCache_.resize(keymapTabs_.size());
-  QPixmap& image = keymapCache_[static_cast<std::size_t>(tab)];
-  // A failed load is tried again on the next selection, so an image put in place later shows up.
-  if (image.isNull()) image = QPixmap(FromWide(PathJoin(KeymapDir(), Wide(preset.keymap))));
-
+void BindingsPage::showPreview(const QPixmap& image, const QString& missing) {
   if (image.isNull()) {
     preview_->setPixmap(QPixmap());
-    preview_->setText(QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
+    preview_->setText(missing);
   } else {
     preview_->clear();
     preview_->setPixmap(image.scaled(preview_->size() - QSize(16, 16), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
+  zoomButton_->setEnabled(!image.isNull());
+  exportButton_->setEnabled(!image.isNull());
+}
+
+void BindingsPage::selectKeymap(int tab) {
+  const auto& presets = BindsPresets();
+  if (tab < 0 || tab >= static_cast<int>(keymapTabs_.size())) return;
+  currentKeymap_ = tab;
+  // The tabs are not grouped: the selection alone makes them exclusive, and re-clicking keeps a tab on.
+  for (std::size_t i = 0; i < keymapTabs_.size(); ++i) keymapTabs_[i]->setChecked(static_cast<int>(i) == tab);
+  if (keymapCache_.size() < keymapTabs_.size()) keymapCache_.resize(keymapTabs_.size());
+  if (tab == mineTab()) {
+    selectMine();
+    return;
+  }
+  const int p = keymapPresets_[static_cast<std::size_t>(tab)];
+  if (p < 0 || p >= static_cast<int>(presets.size())) return;
+  const BindsPreset& preset = presets[static_cast<std::size_t>(p)];
+
+  QPixmap& image = keymapCache_[static_cast<std::size_t>(tab)];
+  // A failed load is tried again on the next selection, so an image put in place later shows up.
+  if (image.isNull()) image = QPixmap(FromWide(PathJoin(KeymapDir(), Wide(preset.keymap))));
+  showPreview(image, QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
 
   previewTitle_->setText(U8(preset.name) + QStringLiteral(" 键位图"));
   previewMeta_->setText(U8(preset.device) + QStringLiteral("  ·  预设名 ") + U8(preset.presetName));
@@ -241,13 +280,13 @@ void BindingsPage::openZoom() {
   if (currentKeymap_ < 0 || currentKeymap_ >= static_cast<int>(keymapCache_.size())) return;
   const QPixmap& image = keymapCache_[static_cast<std::size_t>(currentKeymap_)];
   if (image.isNull()) return;
-  const BindsPreset& preset =
-      BindsPresets()[static_cast<std::size_t>(keymapPresets_[static_cast<std::size_t>(currentKeymap_)])];
+  const int p = keymapPresets_[static_cast<std::size_t>(currentKeymap_)];
 
   auto* dialog = new QDialog(this);
   dialog->setModal(true);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(QStringLiteral("IRU 官方键位图 · ") + U8(preset.name));
+  dialog->setWindowTitle(p < 0 ? QStringLiteral("我的绑定 · 键位图")
+                               : QStringLiteral("IRU 官方键位图 · ") + U8(BindsPresets()[static_cast<std::size_t>(p)].name));
   dialog->resize(1040, 880);
   dialog->setStyleSheet(theme::ZoomStyleSheet());
 

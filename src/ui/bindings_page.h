@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "detect/probes.h"
+#include "presets/backups.h"
+#include "ui/backups_card.h"
+#include "ui/game_use.h"
+#include "ui/game_use_card.h"
 #include "ui/toast.h"
 
 class QLabel;
@@ -28,6 +32,16 @@ using FolderChooser = std::function<QString(QWidget* parent, const QString& capt
 // The system's folder chooser, folders only.
 QString ChooseFolderWithDialog(QWidget* parent, const QString& caption, const QString& startDir);
 
+// Asks where to save a file; an empty answer means cancelled.
+using FileSaver = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested)>;
+QString ChooseSaveFileWithDialog(QWidget* parent, const QString& caption, const QString& suggested);
+// Asks one yes-or-no question.
+using Confirmer = std::function<bool(QWidget* parent, const QString& title, const QString& question)>;
+bool ConfirmWithDialog(QWidget* parent, const QString& title, const QString& question);
+// Opens a folder in the system's file manager (Explorer on Windows).
+using FolderOpener = std::function<bool(const QString& folder)>;
+bool OpenFolderInFileManager(const QString& folder);
+
 class BindingsPage : public QWidget {
  public:
   BindingsPage(App* app, ToastFn toast, QWidget* parent = nullptr);
@@ -43,8 +57,27 @@ class BindingsPage : public QWidget {
   void onPickDir();
   void onInstall(int index);
 
-  // Lets a test answer the folder chooser.
+  // The player's side, read when the page is shown, after an install or restore and on re-detect; the tick
+  // only checks by stat whether a file moved.
+  void reloadPlayerSide();
+  void onRestore(int preset, const BackupEntry& backup);
+  void onOpenSchemes();
+  // Saves the current keymap's full picture as PNG.
+  void onExportKeymap();
+  // The tab of the player's own keymap, after the presets' tabs.
+  int mineTab() const { return static_cast<int>(keymapTabs_.size()) - 1; }
+  GameUseCard* gameUseCard() const { return gameUseCard_; }
+  BackupsCard* backupsCard() const { return backupsCard_; }
+  const QPixmap& keymapImage(int tab) const;
+
+  // Let a test answer the dialogs.
   void setFolderChooser(FolderChooser chooser);
+  void setFileSaver(FileSaver saver) { saveFile_ = std::move(saver); }
+  void setConfirmer(Confirmer confirm) { confirm_ = std::move(confirm); }
+  void setFolderOpener(FolderOpener opener) { openFolder_ = std::move(opener); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct PresetRow {
@@ -58,11 +91,26 @@ class BindingsPage : public QWidget {
   QWidget* buildPresetCard();
   QWidget* buildKeymapCard();
   QWidget* buildPresetRow(int index);
+  QPushButton* addKeymapTab(QLayout* tabs, const QString& text);
+  void showPreview(const QPixmap& image, const QString& missing);
+  void selectMine();
+  void syncPlayerSide();
+  void refreshBackups();
   void toast(const QString& text, ToastTone tone) const;
 
   App* app_ = nullptr;
   ToastFn toast_;
   FolderChooser chooseFolder_ = ChooseFolderWithDialog;
+  FileSaver saveFile_ = ChooseSaveFileWithDialog;
+  Confirmer confirm_ = ConfirmWithDialog;
+  FolderOpener openFolder_ = OpenFolderInFileManager;
+  GameUseWatch gameUse_;
+  std::wstring gameUseDir_;
+  bool gameUseRead_ = false;
+  GameUseCard* gameUseCard_ = nullptr;
+  BackupsCard* backupsCard_ = nullptr;
+  std::wstring mineDrawn_;  // the file the player's keymap was drawn from, with its stamp
+  FileStamp mineStamp_;
   Dot* gameDot_ = nullptr;
   QLabel* gameStatus_ = nullptr;
   QLabel* gamePath_ = nullptr;
@@ -80,6 +128,7 @@ class BindingsPage : public QWidget {
   QLabel* previewMeta_ = nullptr;
   QLabel* previewDesc_ = nullptr;
   QPushButton* zoomButton_ = nullptr;
+  QPushButton* exportButton_ = nullptr;
 };
 
 }  // namespace iruvr::ui

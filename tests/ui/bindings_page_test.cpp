@@ -656,7 +656,8 @@ class BindingsPageTest : public QObject {
     Harness h;
     QList<QString> names;
     for (QPushButton* tab : Tabs(h.page.get())) names.push_back(tab->text());
-    QCOMPARE(names, (QList<QString>{QStringLiteral("甲"), QStringLiteral("丙"), QStringLiteral("丁")}));
+    // The presets with a keymap, then the player's own.
+    QCOMPARE(names, (QList<QString>{QStringLiteral("甲"), QStringLiteral("丙"), QStringLiteral("丁"), QStringLiteral("我的绑定")}));
     QVERIFY(!FindRow(h.page.get(), 1).keymap);
 
     QCOMPARE(FindRow(h.page.get(), 0).tag->text(), QStringLiteral("通用"));
