@@ -3,7 +3,8 @@
 manager (openbox), started, moved and resized through the window manager, closed through it (a close request, as
 the title bar's button sends), and started again, several times over; the client area must come back at exactly
 the place saved in the settings each time, with no creep by the title bar's height. Then a maximised round trip:
-closed maximised, it starts maximised and keeps the normal place saved, which it returns to when un-maximised.
+closed maximised, it starts maximised and keeps the normal place saved, which it returns to when restored
+(natively; under Wine the window manager chooses that place).
 
 Natively the program runs with the xcb platform; under Wine (WINE_RUN and IRUVR_WINEPREFIX in the environment)
 it runs with the real windows platform plugin.
@@ -49,6 +50,22 @@ def wait_for(what, probe, timeout, interval=0.1):
         time.sleep(interval)
 
 
+def sandbox_env(box, display):
+    home = os.path.join(box, "home")
+    runtime = os.path.join(box, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_STATE_HOME=os.path.join(home, ".local", "state"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
+    env.pop("WAYLAND_DISPLAY", None)
+    if WINE_RUN:
+        env.pop("QT_QPA_PLATFORM", None)  # the real windows platform plugin
+    else:
+        env["QT_QPA_PLATFORM"] = "xcb"
+    return env
+
+
 def start_display(box):
     """An Xvfb of its own (a free display number, told back through -displayfd) and openbox on it; None if either
     cannot start."""
@@ -78,17 +95,6 @@ def start_display(box):
             p.wait()
         return None
     return display, [wm, xvfb]
-
-
-def sandbox_env(box, display):
-    home = os.path.join(box, "home")
-    runtime = os.path.join(box, "runtime")
-    os.makedirs(runtime, mode=0o700, exist_ok=True)
-    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_STATE_HOME=os.path.join(home, ".local", "state"), XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-               XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
-    env.pop("QT_QPA_PLATFORM", None)
-    return env
 
 
 def program_path(path):
@@ -193,6 +199,9 @@ def main():
     problems = []
     program = None
     try:
+        missing = [tool for tool in ("wmctrl", "xwininfo", "xprop") if not shutil.which(tool)]
+        if missing:
+            raise Failure("%s missing: run scripts/setup.sh" % ", ".join(missing))
         started = start_display(box)
         if not started:
             print("SKIP: Xvfb or openbox could not start (see scripts/setup.sh)")
