@@ -61,8 +61,14 @@ def sandbox_env(box, display):
     env.pop("WAYLAND_DISPLAY", None)
     if WINE_RUN:
         env.pop("QT_QPA_PLATFORM", None)  # the real windows platform plugin
-    else:
-        env["QT_QPA_PLATFORM"] = "xcb"
+        return env
+    env["QT_QPA_PLATFORM"] = "xcb"
+    # In the sanitizer build LeakSanitizer reports a block that libdbus keeps for the life of the xcb platform:
+    # that library alone is left out, never our code.
+    suppressions = os.path.join(box, "lsan-suppressions.txt")
+    with open(suppressions, "w") as f:
+        f.write("leak:libdbus-1.so\n")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
     return env
 
 
@@ -171,11 +177,15 @@ class Program:
         """A close request through the window manager, as the title bar's close button sends it."""
         run(["wmctrl", "-i", "-c", self.window], self.env)
         try:
-            self.process.wait(timeout=60)
+            code = self.process.wait(timeout=60)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end within 60 s of the close request")
         finally:
             self.stop()
+        if code != 0:
+            with open(self.log.name, encoding="utf-8", errors="replace") as f:
+                said = f.read()[-3000:]
+            raise Failure("the program ended with %d after the close request; it said:\n%s" % (code, said))
 
     def stop(self):
         if self.process.poll() is None:
