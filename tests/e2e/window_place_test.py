@@ -27,7 +27,7 @@ SCREEN = (1600, 1000)
 TITLE = "IRU-VR"
 # Where the player drags the window before each close (client x, y, width, height); None leaves it where it opened.
 MOVES = [(60, 90, 1200, 760), None, (300, 40, 1100, 720), None, (150, 200, 1300, 740)]
-START_TIMEOUT = 120 if WINE_RUN else 30
+START_TIMEOUT = 120  # generous: a fresh sandbox can make fontconfig build its cache first
 EXIT_CODES = []  # of every run, after its close request
 
 
@@ -80,9 +80,10 @@ def start_display(box):
     if not shutil.which("Xvfb") or not shutil.which("openbox"):
         return None
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-                             "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(box, "xvfb.log"), "w"))
+    with open(os.path.join(box, "xvfb.log"), "w") as log:
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=log)
     os.close(write_end)
     with os.fdopen(read_end, "rb") as f:
         number = f.readline().strip()
@@ -92,8 +93,9 @@ def start_display(box):
         return None
     display = ":" + number.decode()
     env = sandbox_env(box, display)
-    wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
-                          stdout=subprocess.DEVNULL, stderr=open(os.path.join(box, "openbox.log"), "w"))
+    with open(os.path.join(box, "openbox.log"), "w") as log:
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=log)
     try:
         wait_for("openbox", lambda: wm.poll() is None and "window id" in run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env), 20)
@@ -157,17 +159,29 @@ def settled(env, window, check=lambda rect: True, timeout=20):
         seen.append(rect if ok else None)
         return len(seen) >= 5 and seen[-1] is not None and seen[-5:].count(seen[-1]) == 5 and seen[-1]
 
-    return wait_for("window %s to settle (last seen %r)" % (window, seen[-1:] or None), probe, timeout)
+    try:
+        return wait_for("window %s to settle" % window, probe, timeout)
+    except Failure as failure:
+        raise Failure("%s (last seen: %r)" % (failure, client(env, window)))
 
 
 class Program:
     def __init__(self, box, env):
         self.env = env
         argv = ([WINE_RUN] if WINE_RUN else []) + [EXE]
-        self.log = open(os.path.join(box, "program.log"), "a")
+        self.log = open(os.path.join(box, "program.log"), "w")
         self.process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=subprocess.STDOUT)
-        self.window = wait_for("the main window", self.find, START_TIMEOUT, 0.2)
+        try:
+            self.window = wait_for("the main window", self.find, START_TIMEOUT, 0.2)
+        except Failure as failure:
+            self.stop()
+            raise Failure("%s; the window manager lists:\n%s\nthe program said:\n%s" %
+                          (failure, run(["wmctrl", "-l"], env), self.said()))
+
+    def said(self):
+        with open(self.log.name, encoding="utf-8", errors="replace") as f:
+            return f.read()[-3000:]
 
     def find(self):
         if self.process.poll() is not None:
@@ -189,9 +203,7 @@ class Program:
         # X_UnmapWindow in Wine's own window teardown, before this test's fix as after it, while a bare Qt
         # window closes cleanly. It is printed, not judged, by this test.
         if code != 0 and not WINE_RUN:
-            with open(self.log.name, encoding="utf-8", errors="replace") as f:
-                said = f.read()[-3000:]
-            raise Failure("the program ended with %d after the close request; it said:\n%s" % (code, said))
+            raise Failure("the program ended with %d after the close request; it said:\n%s" % (code, self.said()))
 
     def stop(self):
         if self.process.poll() is None:
