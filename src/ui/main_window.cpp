@@ -54,9 +54,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), darkTitleBar_(os:
   const QRect available = primary ? primary->availableGeometry() : QRect(0, 0, 1920, 1080);
   QList<QRect> screens;
   for (const QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-  const QRect place = InitialWindowGeometry(app_.settings, available, screens);
-  resize(place.size());
-  move(place.topLeft());
+  PlaceWindow(*this, InitialWindowGeometry(app_.settings, available, screens));
   if (app_.settings.maximized) showMaximized();
 
   applyPage(app_.page);

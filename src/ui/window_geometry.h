@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QWidget>
 
 #include "platform/settings.h"
 
@@ -13,7 +14,17 @@ namespace iruvr::ui {
 inline constexpr int kMinWindowWidth = 1080;
 inline constexpr int kMinWindowHeight = 700;
 
+struct InitialPlace {
+  QRect rect;
+  // True: `rect` is the client area saved at the last close (place it with setGeometry). False: `rect`'s
+  // top-left is the frame's, centring the window (place it with move).
+  bool saved = false;
+};
+
 // `available` is the primary screen's work area; `screens` the work areas of every screen.
-QRect InitialWindowGeometry(const AppSettings& settings, const QRect& available, const QList<QRect>& screens);
+InitialPlace InitialWindowGeometry(const AppSettings& settings, const QRect& available, const QList<QRect>& screens);
+
+// Puts a top-level window at `place` in the terms it was made in.
+void PlaceWindow(QWidget& window, const InitialPlace& place);
 
 }  // namespace iruvr::ui

@@ -64,20 +64,44 @@ class MainWindowTest : public QObject {
   void opensWithinTheWorkArea_data() {
     QTest::addColumn<AppSettings>("stored");
     QTest::addColumn<QRect>("expected");
+    QTest::addColumn<bool>("saved");
     const QRect work(0, 0, 1920, 1040);
-    QTest::newRow("first run is centred") << Stored(-1, -1, 1400, 880) << QRect(260, 80, 1400, 880);
-    QTest::newRow("too small is raised to the minimum") << Stored(-1, -1, 1024, 680) << QRect(420, 170, 1080, 700);
-    QTest::newRow("too large is cut to the work area") << Stored(-1, -1, 2600, 1500) << work;
-    QTest::newRow("a saved place on screen is kept") << Stored(100, 50, 1200, 800) << QRect(100, 50, 1200, 800);
-    QTest::newRow("a place off every screen is centred") << Stored(3000, 50, 1200, 800) << QRect(360, 120, 1200, 800);
-    QTest::newRow("straddling two screens is centred") << Stored(1500, 50, 1200, 800) << QRect(360, 120, 1200, 800);
-    QTest::newRow("whole on the second screen is kept") << Stored(2000, 100, 1200, 800) << QRect(2000, 100, 1200, 800);
+    QTest::newRow("first run is centred") << Stored(-1, -1, 1400, 880) << QRect(260, 80, 1400, 880) << false;
+    QTest::newRow("too small is raised to the minimum")
+        << Stored(-1, -1, 1024, 680) << QRect(420, 170, 1080, 700) << false;
+    QTest::newRow("too large is cut to the work area") << Stored(-1, -1, 2600, 1500) << work << false;
+    QTest::newRow("a saved place on screen is kept") << Stored(100, 50, 1200, 800) << QRect(100, 50, 1200, 800) << true;
+    QTest::newRow("a place off every screen is centred")
+        << Stored(3000, 50, 1200, 800) << QRect(360, 120, 1200, 800) << false;
+    QTest::newRow("straddling two screens is centred")
+        << Stored(1500, 50, 1200, 800) << QRect(360, 120, 1200, 800) << false;
+    QTest::newRow("whole on the second screen is kept")
+        << Stored(2000, 100, 1200, 800) << QRect(2000, 100, 1200, 800) << true;
   }
   void opensWithinTheWorkArea() {
     QFETCH(AppSettings, stored);
     QFETCH(QRect, expected);
+    QFETCH(bool, saved);
     const QList<QRect> screens = {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1920, 1040)};
-    QCOMPARE(InitialWindowGeometry(stored, QRect(0, 0, 1920, 1040), screens), expected);
+    const InitialPlace place = InitialWindowGeometry(stored, QRect(0, 0, 1920, 1040), screens);
+    QCOMPARE(place.rect, expected);
+    QCOMPARE(place.saved, saved);
+  }
+
+  void placesTheSavedClientAreaOrTheCentringFrame_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a saved place is the client area's") << true;
+    QTest::newRow("the centring place is the frame's") << false;
+  }
+  void placesTheSavedClientAreaOrTheCentringFrame() {
+    QFETCH(bool, saved);
+    const QRect rect(120, 90, 400, 300);
+    QWidget window;
+    PlaceWindow(window, {rect, saved});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.frameGeometry() != window.geometry());  // a frame to tell the two apart
+    QCOMPARE(saved ? window.geometry() : QRect(window.frameGeometry().topLeft(), window.size()), rect);
   }
 
   void toastTonesAreClampedAndTheLastOneCounts() {
