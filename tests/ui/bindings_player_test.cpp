@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: MIT
+// The bindings page's player side against a fixture Bindings folder and game: the "游戏当前使用" card and its
+// comparison dialog, the player's keymap tab and its export, and the backups card with restoring one.
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QtTest>
+#include <string>
+
+#include "bindings_fixture.h"
+#include "ui/backups_card.h"
+#include "ui/game_use_card.h"
+#include "ui_test_main.h"
+
+namespace {
+
+using namespace bindings_fixture;
+
+std::string PresetBytes(int index) { return ReadFile(Shipped(BindsPresets()[static_cast<std::size_t>(index)])); }
+
+std::string Replaced(std::string text, const std::string& after, const std::string& from, const std::string& to) {
+  const auto at = text.find(from, text.find(after));
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The keyboard preset as a player saved it, three bindings changed.
+std::string PlayersEdit() {
+  std::string t = PresetBytes(0);
+  t = Replaced(t, "<Root", "PresetName=\"IRU-VR 键鼠\"", "PresetName=\"Custom\"");
+  t = Replaced(t, "<YawLeftButton>", "Key=\"Key_A\"", "Key=\"Key_Q\"");
+  t = Replaced(t, "<YawRightButton>", "Device=\"Keyboard\" Key=\"Key_D\"", "Device=\"{NoDevice}\" Key=\"\"");
+  t = Replaced(t, "<UseBoostJuice>", "Key=\"Key_Tab\" />",
+               "Key=\"Key_Tab\"><Modifier Device=\"Keyboard\" Key=\"Key_LeftShift\" /></Primary>");
+  return t;
+}
+
+// The game, with one of the game's own presets, and the player's folder naming ours, the game's, the player's
+// and a name with no file.
+fs::path MakePlayer(const fs::path& game, const std::string& start) {
+  WriteFile(Schemes(game) / "KeyboardMouseOnly.binds",
+            "<Root PresetName=\"KeyboardMouseOnly\"><KeyboardLayout>en-US</KeyboardLayout></Root>");
+  const fs::path bindings = MakeDir(SandboxDir() / fs::path(u8"玩家 绑定") / "Bindings");
+  WriteFile(bindings / "StartPreset.4.start", start);
+  WriteFile(bindings / "Custom.4.0.binds", PlayersEdit());
+  iruvr::os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", W(bindings));
+  return bindings;
+}
+
+// The badge in the same row as `name`.
+QLabel* BadgeAfter(QLabel* name) {
+  for (QHBoxLayout* row : name->parentWidget()->findChildren<QHBoxLayout*>()) {
+    if (row->indexOf(name) < 0) continue;
+    for (int i = 0; i < row->count(); ++i)
+      if (auto* badge = qobject_cast<QLabel*>(row->itemAt(i)->widget()); badge && badge->objectName() == u"badge")
+        return badge;
+  }
+  return nullptr;
+}
+
+class BindingsPlayerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { iruvr::os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", std::nullopt); }
+
+  void theCardShowsWhatEachPartUses() {
+    const fs::path game = MakeGame();
+    SetGameEnv(game);
+    MakePlayer(game, "IRU-VR 手柄\r\nCustom\r\nKeyboardMouseOnly\r\nGone");
+    Harness h;
+    h.page->reloadPlayerSide();
+    auto* card = h.page->gameUseCard();
+    struct Want {
+      const char* name;
+      const char* badge;
+      const char* tone;
+    };
+    const Want rows[] = {{"IRU-VR 手柄", "IRU-VR 官方", "ok"},
+                         {"Custom", "玩家自定义", "warn"},
+                         {"KeyboardMouseOnly", "游戏自带", "info"},
+                         {"Gone", "未找到文件", "idle"}};
+    for (const Want& w : rows) {
+      QLabel* name = LabelWithText(card, QString::fromUtf8(w.name));
+      QVERIFY2(name, w.name);
+      QLabel* badge = BadgeAfter(name);
+      QVERIFY2(badge, w.name);
+      QCOMPARE(badge->text(), QString::fromUtf8(w.badge));
+      QCOMPARE(Prop(badge, "tone"), QString::fromLatin1(w.tone));
+    }
+    QVERIFY(LabelWithText(card, QStringLiteral("与 IRU-VR 键鼠 相差 3 项")));
+    QList<QPushButton*> compare;
+    for (QPushButton* b : card->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("对比") && b->isVisibleTo(card)) compare.push_back(b);
+    QCOMPARE(compare.size(), 1);
+    QVERIFY(LabelWithText(card, QString::fromStdWString(W(SandboxDir() / fs::path(u8"玩家 绑定") / "Bindings"))));
+
+    compare.front()->click();
+    auto* dialog = h.page->findChild<QDialog*>();
+    QVERIFY(dialog);
+    auto* grid = dialog->findChild<QGridLayout*>();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 1 + 3 + 1);  // heads, three commands, the stretch
+    const auto cell = [&](int r, int c) { return qobject_cast<QLabel*>(grid->itemAtPosition(r, c)->widget())->text(); };
+    QCOMPARE(cell(1, 0), QStringLiteral("左偏航"));
+    QCOMPARE(cell(1, 1), QStringLiteral("A"));
+    QCOMPARE(cell(1, 2), QStringLiteral("Q"));
+    QCOMPARE(cell(2, 2), QStringLiteral("未绑定"));
+    QCOMPARE(cell(3, 2), QStringLiteral("Shift + Tab"));
+    dialog->close();
+  }
+
+  void anInstalledPresetNobodyUsesIsPointedOut() {
+    const fs::path game = MakeGame();
+    SetGameEnv(game);
+    MakePlayer(game, "Custom\nCustom\nCustom\nCustom\n");
+    InstallByHand(game, 1);
+    Harness h;
+    h.page->reloadPlayerSide();
+    QLabel* hint = nullptr;
+    for (QLabel* l : h.page->gameUseCard()->findChildren<QLabel*>())
+      if (l->text().startsWith(QStringLiteral("已安装的 IRU-VR 预设目前未被选用"))) hint = l;
+    QVERIFY(hint && hint->isVisibleTo(h.page->gameUseCard()));
+  }
+
+  void noFolderIsANormalState() {
+    const fs::path game = MakeGame();
+    SetGameEnv(game);
+    Harness h;
+    h.page->reloadPlayerSide();
+    QVERIFY(LabelWithText(h.page->gameUseCard(), QStringLiteral("未找到目录")));
+    h.page->selectKeymap(h.page->mineTab());
+    QCOMPARE(Preview(h.page.get())->text(), QStringLiteral("未找到玩家绑定目录：无法读取你在游戏中使用的绑定"));
+    QVERIFY(!ButtonWithText(h.page.get(), QStringLiteral("导出 PNG…"))->isEnabled());
+  }
+
+  void thePlayersKeymapIsDrawnAndExported() {
+    const fs::path game = MakeGame();
+    SetGameEnv(game);
+    MakePlayer(game, "Custom\nCustom\nCustom\nCustom\n");
+    Harness h;
+    h.page->reloadPlayerSide();
+    h.page->selectKeymap(0);
+    const QImage preset = h.page->keymapImage(0).toImage();
+    h.page->selectKeymap(h.page->mineTab());
+    const QImage mine = h.page->keymapImage(h.page->mineTab()).toImage();
+    QVERIFY(!mine.isNull());
+    QVERIFY(mine != preset);
+    QVERIFY(!Preview(h.page.get())->pixmap().isNull());
+
+    h.saveAnswer.clear();
+    h.page->onExportKeymap();
+    QCOMPARE(h.suggestedSave, QStringLiteral("我的绑定.png"));
+    QVERIFY(h.toasts.empty());  // cancelled: nothing said, nothing written
+    const fs::path out = SandboxDir() / fs::path(u8"导出 图") / "mine";
+    MakeDir(out.parent_path());
+    h.saveAnswer = QString::fromStdWString(W(out));
+    h.page->onExportKeymap();
+    const QImage saved(QString::fromStdWString(W(out)) + QStringLiteral(".png"));
+    QCOMPARE(saved.size(), mine.size());
+    QCOMPARE(h.toasts.back().tone, ToastTone::ok);
+  }
+
+  void aBackupIsRestoredAfterOneQuestion() {
+    const fs::path game = MakeGame();
+    SetGameEnv(game);
+    const auto& preset = BindsPresets()[0];
+    const fs::path target = Schemes(game) / preset.file;
+    WriteFile(target, "current edit");
+    WriteFile(Schemes(game) / (preset.file + ".iru-backup-20261219-083217"), "oldest edit");
+    WriteFile(Schemes(game) / (preset.file + ".iru-backup-20261219-093001"), "current edit");
+    WriteFile(Schemes(game) / (preset.file + ".iru-backup-20261219-093001-2"), PresetBytes(0));
+    Harness h;
+    h.page->reloadPlayerSide();
+    auto* card = h.page->backupsCard();
+    QVERIFY(LabelWithText(card, QStringLiteral("3 个备份")));
+    QVERIFY(LabelWithText(card, QStringLiteral("最新 2026-12-19 09:30:01")));
+    QVERIFY(ButtonWithText(card, QStringLiteral("打开 ControlSchemes 文件夹"))->isEnabled());
+
+    QDialog* dialog = card->openDialog(0);
+    QVERIFY(dialog);
+    QList<QPushButton*> restores;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("恢复")) restores.push_back(b);
+    QCOMPARE(restores.size(), 3);
+    QVERIFY(restores[0]->isEnabled());
+    QVERIFY(!restores[1]->isEnabled());  // it holds the current bytes
+    QVERIFY(LabelWithText(dialog, QStringLiteral("= 当前")));
+    QVERIFY(LabelWithText(dialog, QStringLiteral("= 官方预设")));
+
+    h.confirmAnswer = false;
+    restores[2]->click();
+    QCOMPARE(ReadFile(target), std::string("current edit"));
+    QCOMPARE(h.questions.back(), QStringLiteral("用 2026-12-19 08:32:17 的备份替换当前的 %1？当前文件会先备份。")
+                                     .arg(QString::fromStdString(preset.file)));
+
+    dialog = card->openDialog(0);
+    h.confirmAnswer = true;
+    restores.clear();
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("恢复")) restores.push_back(b);
+    restores[2]->click();
+    QCOMPARE(ReadFile(target), std::string("oldest edit"));
+    QCOMPARE(h.toasts.back().tone, ToastTone::ok);
+    QCOMPARE(h.toasts.back().text, QStringLiteral("已用 2026-12-19 08:32:17 的备份恢复 %1").arg(QString::fromStdString(preset.file)));
+    QVERIFY(LabelWithText(h.page->backupsCard(), QStringLiteral("3 个备份")));  // "current edit" was held already
+
+    ButtonWithText(card, QStringLiteral("打开 ControlSchemes 文件夹"))->click();
+    QCOMPARE(h.opened, std::vector<QString>{QString::fromStdWString(W(Schemes(game)))});
+  }
+
+  void withoutBackupsTheCardSaysSo() {
+    SetGameEnv(SandboxDir() / "nowhere");
+    Harness h;
+    h.page->reloadPlayerSide();
+    QVERIFY(LabelWithText(h.page->backupsCard(),
+                          QStringLiteral("还没有任何备份：安装预设时，同名的旧文件会先完整备份，之后可在这里一键恢复。")));
+    QVERIFY(!ButtonWithText(h.page->backupsCard(), QStringLiteral("打开 ControlSchemes 文件夹"))->isEnabled());
+  }
+};
+
+}  // namespace
+
+IRUVR_UI_TEST_MAIN(BindingsPlayerTest)
+#include "bindings_player_test.moc"
