@@ -10,9 +10,11 @@
 int main(int argc, char** argv) {
   bool headless = false;
   for (int i = 1; i < argc; ++i)
-    for (const char* flag : {"--install-binds", "--list-backups", "--restore-backup"}) headless = headless || std::string_view(argv[i]) == flag;
+    for (const char* flag : {"--install-binds", "--list-backups", "--restore-backup"})
+      headless = headless || std::string_view(argv[i]) == flag;
   // The headless runs open no window: without a desktop session they must not need one to start.
-  if (headless && !iruvr::os::HasDisplay() && !iruvr::os::EnvVar(L"QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (headless && !iruvr::os::HasDisplay() && !iruvr::os::EnvVar(L"QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication app(argc, argv);
   const iruvr::Startup start = iruvr::StartUp(app);

@@ -46,7 +46,8 @@ struct Fixture {
   std::vector<fs::path> libraries;
 
   Fixture() {
-    root = fs::temp_directory_path() / ("iruvr-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    root = fs::temp_directory_path() /
+           ("iruvr-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     steam = root / "home" / ".local" / "share" / "Steam";
     std::string vdf = "\"libraryfolders\"\n{\n";
     for (int i = 0; i < 16; ++i) {
@@ -58,7 +59,8 @@ struct Fixture {
              "\t\t\t\"359320\"\t\t\"41239182103\"\n\t\t}\n\t}\n";
       Write(lib / "steamapps" / "appmanifest_359320.acf",
             "\"AppState\"\n{\n\t\"appid\"\t\t\"359320\"\n\t\"name\"\t\t\"Elite Dangerous\"\n\t\"StateFlags\"\t\t\"4\"\n"
-            "\t\"installdir\"\t\t\"Moved Away\"\n\t\"SizeOnDisk\"\t\t\"41239182103\"\n\t\"buildid\"\t\t\"13822153\"\n}\n");
+            "\t\"installdir\"\t\t\"Moved "
+            "Away\"\n\t\"SizeOnDisk\"\t\t\"41239182103\"\n\t\"buildid\"\t\t\"13822153\"\n}\n");
       fs::create_directories(lib / "steamapps" / "common");
     }
     Write(steam / "steamapps" / "libraryfolders.vdf", vdf + "}\n");
@@ -66,11 +68,16 @@ struct Fixture {
     for (int i = 0; i < 200; ++i) {
       const bool ours = i % 2 == 0;
       const std::string name = ours ? "Elite Dangerous" : "Some Other Game " + std::to_string(i);
-      std::string item = "{\n\t\"FormatVersion\": 0,\n\t\"bIsIncompleteInstall\": false,\n\t\"LaunchExecutable\": \"Game.exe\",\n"
-                         "\t\"ManifestLocation\": \"C:\\\\ProgramData/Epic/EpicGamesLauncher/Data/Manifests\",\n"
-                         "\t\"AppName\": \"App" + std::to_string(i) + "\",\n\t\"DisplayName\": \"" + name + "\",\n"
-                         "\t\"InstallLocation\": \"" + (root / ("EpicGame" + std::to_string(i))).string() + "\",\n"
-                         "\t\"InstallSize\": 37611522048,\n\t\"StagingLocation\": \"C:\\\\Games/.egstore/bps\"\n}\n";
+      std::string item =
+          "{\n\t\"FormatVersion\": 0,\n\t\"bIsIncompleteInstall\": false,\n\t\"LaunchExecutable\": \"Game.exe\",\n"
+          "\t\"ManifestLocation\": \"C:\\\\ProgramData/Epic/EpicGamesLauncher/Data/Manifests\",\n"
+          "\t\"AppName\": \"App" +
+          std::to_string(i) + "\",\n\t\"DisplayName\": \"" + name +
+          "\",\n"
+          "\t\"InstallLocation\": \"" +
+          (root / ("EpicGame" + std::to_string(i))).string() +
+          "\",\n"
+          "\t\"InstallSize\": 37611522048,\n\t\"StagingLocation\": \"C:\\\\Games/.egstore/bps\"\n}\n";
       item.append(2048, ' ');  // the launcher's manifests run to a few kilobytes
       char guid[40];
       std::snprintf(guid, sizeof guid, "%032X.item", static_cast<unsigned>(i * 2654435761u));

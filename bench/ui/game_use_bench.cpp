@@ -29,14 +29,16 @@ const Fixture& Players() {
     const auto root = test::SandboxDir() / "lib" / "steamapps" / "common" / "Elite Dangerous";
     const auto schemes = test::MakeDir(root / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
     for (int i = 0; i < 20; ++i)
-      test::WriteFile(schemes / ("Game" + std::to_string(i) + ".binds"),
-                      "<Root PresetName=\"Game" + std::to_string(i) + "\"><KeyboardLayout>en-US</KeyboardLayout></Root>");
+      test::WriteFile(
+          schemes / ("Game" + std::to_string(i) + ".binds"),
+          "<Root PresetName=\"Game" + std::to_string(i) + "\"><KeyboardLayout>en-US</KeyboardLayout></Root>");
     const auto bindings = test::MakeDir(test::SandboxDir() / "Bindings");
     std::string text = test::ReadFile(os::FsPath(PathJoin(BindsSourceDir(), L"iru-vr-keyboard-mouse.binds")));
     std::string more;
     for (int i = 0; i < 250; ++i)
-      more += "\t<Extra" + std::to_string(i) + "><Primary Device=\"Keyboard\" Key=\"Key_F" + std::to_string(i % 12 + 1) +
-              "\" /><Secondary Device=\"{NoDevice}\" Key=\"\" /></Extra" + std::to_string(i) + ">\r\n";
+      more += "\t<Extra" + std::to_string(i) + "><Primary Device=\"Keyboard\" Key=\"Key_F" +
+              std::to_string(i % 12 + 1) + "\" /><Secondary Device=\"{NoDevice}\" Key=\"\" /></Extra" +
+              std::to_string(i) + ">\r\n";
     text.insert(text.rfind("</Root>"), more);
     test::WriteFile(bindings / "Custom.4.0.binds", text);
     test::WriteFile(bindings / "StartPreset.4.start", "Custom\r\nCustom\r\nGame7\r\nIRU-VR 键鼠");

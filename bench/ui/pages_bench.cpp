@@ -40,10 +40,18 @@ void BuildPage(benchmark::State& state, Make make) {
   }
 }
 
-void BM_OverviewPage(benchmark::State& s) { BuildPage(s, [] { return new OverviewPage(kNoToast); }); }
-void BM_BindingsPage(benchmark::State& s) { BuildPage(s, [] { return new BindingsPage(&Controller(), kNoToast); }); }
-void BM_FeaturePage(benchmark::State& s) { BuildPage(s, [] { return new FeaturePage(VoiceSpec(), VoiceFooter); }); }
-void BM_HelpPage(benchmark::State& s) { BuildPage(s, [] { return new HelpPage; }); }
+void BM_OverviewPage(benchmark::State& s) {
+  BuildPage(s, [] { return new OverviewPage(kNoToast); });
+}
+void BM_BindingsPage(benchmark::State& s) {
+  BuildPage(s, [] { return new BindingsPage(&Controller(), kNoToast); });
+}
+void BM_FeaturePage(benchmark::State& s) {
+  BuildPage(s, [] { return new FeaturePage(VoiceSpec(), VoiceFooter); });
+}
+void BM_HelpPage(benchmark::State& s) {
+  BuildPage(s, [] { return new HelpPage; });
+}
 BENCHMARK(BM_OverviewPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BindingsPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FeaturePage)->Unit(benchmark::kMillisecond);
@@ -59,9 +67,12 @@ BENCHMARK(BM_BindingsRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_AllSixPages(benchmark::State& state) {
   for (auto _ : state) {
-    const QWidget* pages[] = {new OverviewPage(kNoToast),    new FeaturePage(HoloSpec(), {}),
-                              new BindingsPage(&Controller(), kNoToast), new FeaturePage(VrSpec(), {}),
-                              new FeaturePage(VoiceSpec(), VoiceFooter), new HelpPage};
+    const QWidget* pages[] = {new OverviewPage(kNoToast),
+                              new FeaturePage(HoloSpec(), {}),
+                              new BindingsPage(&Controller(), kNoToast),
+                              new FeaturePage(VrSpec(), {}),
+                              new FeaturePage(VoiceSpec(), VoiceFooter),
+                              new HelpPage};
     for (const QWidget* page : pages) {
       benchmark::DoNotOptimize(page->sizeHint());
       delete page;

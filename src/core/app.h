@@ -29,7 +29,6 @@ class App {
   double lastProbe = -1e9;
   bool hasSnapshot = false;
   int page = 0;
-
 };
 
 // One log line for each change between two consecutive samples, in a fixed order.

@@ -46,9 +46,15 @@ void Push(LogLevel level, const std::string& message) {
 
 }  // namespace
 
-void LogInfo(const std::string& message) { Push(LogLevel::info, message); }
-void LogWarn(const std::string& message) { Push(LogLevel::warning, message); }
-void LogError(const std::string& message) { Push(LogLevel::error, message); }
+void LogInfo(const std::string& message) {
+  Push(LogLevel::info, message);
+}
+void LogWarn(const std::string& message) {
+  Push(LogLevel::warning, message);
+}
+void LogError(const std::string& message) {
+  Push(LogLevel::error, message);
+}
 
 void LogRaw(std::string line) {
   std::lock_guard lock(g_mu);

@@ -31,7 +31,6 @@ int InstallAll(const App& app) {
   return failures > 0 ? kExitPresetFailed : kExitOk;
 }
 
-
 std::string SizeText(std::uintmax_t bytes) {
   return std::to_string(bytes) + " 字节";
 }
@@ -86,8 +85,12 @@ int RunWithoutWindow(const std::function<int(const App&)>& run) {
 
 }  // namespace
 
-int RunHeadlessInstall() { return RunWithoutWindow(InstallAll); }
-int RunListBackups() { return RunWithoutWindow(ListAllBackups); }
+int RunHeadlessInstall() {
+  return RunWithoutWindow(InstallAll);
+}
+int RunListBackups() {
+  return RunWithoutWindow(ListAllBackups);
+}
 int RunRestoreBackup(const std::wstring& backupName) {
   return RunWithoutWindow([&](const App& app) { return Restore(app, backupName); });
 }

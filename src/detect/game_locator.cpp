@@ -26,8 +26,7 @@ constexpr RegValue kSteamValues[] = {
 };
 
 constexpr RegValue kEpicValues[] = {
-    {os::RegRoot::localMachine, L"SOFTWARE\\Epic Games\\Launcher\\InstalledApps\\EliteDangerous",
-     L"InstallLocation"},
+    {os::RegRoot::localMachine, L"SOFTWARE\\Epic Games\\Launcher\\InstalledApps\\EliteDangerous", L"InstallLocation"},
     {os::RegRoot::localMachine, L"SOFTWARE\\WOW6432Node\\Epic Games\\Launcher\\InstalledApps\\EliteDangerous",
      L"InstallLocation"},
 };
@@ -42,7 +41,9 @@ std::wstring FirstValue(const RegValue (&values)[N], unsigned view) {
   return {};
 }
 
-bool HasSteamApps(const std::wstring& folder) { return DirExists(PathJoin(folder, L"steamapps")); }
+bool HasSteamApps(const std::wstring& folder) {
+  return DirExists(PathJoin(folder, L"steamapps"));
+}
 
 // The registry's Steam folder, one candidate per view, else the default folders; empty when none has steamapps.
 std::wstring FindSteamFolder() {
@@ -101,8 +102,7 @@ std::wstring EpicFromRegistry() {
 std::wstring FindEpicGame() {
   const std::wstring programData = detail::EnvInBuffer(L"ProgramData", kProgramDataBuffer);
   if (programData.empty()) return {};
-  const std::wstring manifests =
-      PathJoin(programData, SubPath({L"Epic", L"EpicGamesLauncher", L"Data", L"Manifests"}));
+  const std::wstring manifests = PathJoin(programData, SubPath({L"Epic", L"EpicGamesLauncher", L"Data", L"Manifests"}));
   if (!DirExists(manifests)) return {};
   std::wstring found;
   os::ForEachFile(manifests, L"*.item", [&](const std::wstring& name) {
@@ -114,7 +114,9 @@ std::wstring FindEpicGame() {
   return found;
 }
 
-GameLocation Found(std::wstring dir, const wchar_t* source) { return {true, std::move(dir), source}; }
+GameLocation Found(std::wstring dir, const wchar_t* source) {
+  return {true, std::move(dir), source};
+}
 
 }  // namespace
 

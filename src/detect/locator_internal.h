@@ -7,7 +7,6 @@
 
 namespace iruvr::detail {
 
-
 // The whole file without translation; empty when it cannot be opened.
 std::string ReadTextFile(const std::wstring& path);
 

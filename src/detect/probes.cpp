@@ -33,8 +33,12 @@ ProcessMatch FindProcess(const std::vector<std::wstring>& names) {
   return match;
 }
 
-bool IsProcessRunning(const std::wstring& name) { return FindProcess({name}).found; }
-bool SteamVrPresent() { return IsProcessRunning(L"vrserver.exe"); }
+bool IsProcessRunning(const std::wstring& name) {
+  return FindProcess({name}).found;
+}
+bool SteamVrPresent() {
+  return IsProcessRunning(L"vrserver.exe");
+}
 
 ProbeSnapshot ProbeAll(const std::wstring& iruHome) {
   ProbeSnapshot snap;

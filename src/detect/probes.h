@@ -14,7 +14,7 @@ enum class VJoyLevel : std::int32_t { notProbed = 0, ready = 1, attention = 2, u
 struct VJoyProbe {
   bool installed = false;  // library loaded and its vJoyEnabled entry found
   bool enabled = false;
-  std::int32_t version = 0;  // GetvJoyVersion, widened with its sign
+  std::int32_t version = 0;   // GetvJoyVersion, widened with its sign
   std::int32_t device1 = -1;  // GetVJDStatus(1); -1 when not asked
   std::int32_t device2 = -1;
   VJoyLevel level = VJoyLevel::notProbed;

@@ -5,8 +5,8 @@
 
 namespace iruvr::vjoy {
 
-int vJoyEnabled();                   // non-zero when the driver is enabled
-short GetvJoyVersion();              // a 16-bit version number
+int vJoyEnabled();                  // non-zero when the driver is enabled
+short GetvJoyVersion();             // a 16-bit version number
 int GetVJDStatus(unsigned device);  // 0 owned by us, 1 free, 2 owned by another feeder, 3 missing, 4 unknown
 
 using EnabledFn = decltype(&vJoyEnabled);

@@ -38,17 +38,24 @@ void LoadOnce() {
   g_vjoy.GetVJDStatus = Symbol<vjoy::StatusFn>(module, vjoy::kStatusName);
 }
 
-bool Usable(std::int32_t status) { return status == 0 || status == 1; }
+bool Usable(std::int32_t status) {
+  return status == 0 || status == 1;
+}
 
 }  // namespace
 
 std::wstring VJoyStatusName(std::int32_t status) {
   switch (status) {
-    case 0: return L"本程序占用";
-    case 1: return L"空闲可用";
-    case 2: return L"被其他程序占用";
-    case 3: return L"设备缺失";
-    default: return L"未知";
+    case 0:
+      return L"本程序占用";
+    case 1:
+      return L"空闲可用";
+    case 2:
+      return L"被其他程序占用";
+    case 3:
+      return L"设备缺失";
+    default:
+      return L"未知";
   }
 }
 

@@ -19,7 +19,8 @@ QString JoystickKeyText(const QString& key) {
   bare.toInt(&number);
   if (number) return QStringLiteral("按钮 ") + bare;
   if (bare.endsWith(u"Axis")) return bare.chopped(4) + QStringLiteral(" 轴");
-  static const std::pair<const char*, const char*> kPov[] = {{"Up", "上"}, {"Down", "下"}, {"Left", "左"}, {"Right", "右"}};
+  static const std::pair<const char*, const char*> kPov[] = {
+      {"Up", "上"}, {"Down", "下"}, {"Left", "左"}, {"Right", "右"}};
   for (const auto& [suffix, word] : kPov)
     if (bare.startsWith(u"POV") && bare.endsWith(QLatin1String(suffix)))
       return bare.chopped(static_cast<qsizetype>(qstrlen(suffix))) + u' ' + QString::fromUtf8(word);
@@ -47,7 +48,8 @@ QString InputText(const Input& input) {
   if (d == u"GamePad") return QStringLiteral("手柄 ") + GamepadButtonName(input);
   if (d == u"SaitekX56Joystick") return QStringLiteral("X56 摇杆 ") + JoystickKeyText(input.key);
   if (d == u"SaitekX56Throttle") return QStringLiteral("X56 油门 ") + JoystickKeyText(input.key);
-  if (d == u"vJoy") return QStringLiteral("vJoy %1 ").arg(std::max(0, input.deviceIndex) + 1) + JoystickKeyText(input.key);
+  if (d == u"vJoy")
+    return QStringLiteral("vJoy %1 ").arg(std::max(0, input.deviceIndex) + 1) + JoystickKeyText(input.key);
   return d + u' ' + JoystickKeyText(input.key);
 }
 

@@ -65,7 +65,8 @@ BindsFile ParseBinds(const QByteArray& bytes) {
   BindsFile out;
   QXmlStreamReader xml(bytes);
   while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
-    if (xml.tokenType() == QXmlStreamReader::DTD) return Failed(BindsFile::Fault::doctype, "a document type declaration");
+    if (xml.tokenType() == QXmlStreamReader::DTD)
+      return Failed(BindsFile::Fault::doctype, "a document type declaration");
   }
   if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"Root")
     return Failed(BindsFile::Fault::malformed, xml.hasError()

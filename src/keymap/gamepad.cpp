@@ -125,6 +125,8 @@ Keymap DrawGamepad(const BindsFile& binds, const QString& title, const QString& 
   return out;
 }
 
-QString GamepadButtonName(const Input& input) { return Name(input); }
+QString GamepadButtonName(const Input& input) {
+  return Name(input);
+}
 
 }  // namespace iruvr::keymap

@@ -176,6 +176,8 @@ qreal DrawMouse(QPainter& p, const QPointF& at, const BindsFile& binds, const Bi
 }
 
 }  // namespace
-QString KeyboardKeyName(const Input& input) { return KeyName(input); }
+QString KeyboardKeyName(const Input& input) {
+  return KeyName(input);
+}
 
 }  // namespace iruvr::keymap

@@ -30,7 +30,9 @@ bool OnAPicture(const Binding& b) {
   return std::any_of(std::begin(kKinds), std::end(kKinds), [&](Kind k) { return IsDrawn(k, b.input); });
 }
 
-std::size_t RowsOf(std::size_t count) { return (count + kColumns - 1) / kColumns; }
+std::size_t RowsOf(std::size_t count) {
+  return (count + kColumns - 1) / kColumns;
+}
 
 }  // namespace
 
@@ -85,7 +87,8 @@ Keymap DrawBindingSheet(const std::vector<const Binding*>& bindings, const QStri
 Keymap DrawPlayerKeymap(const BindsFile& binds, const QString& title, const QString& subtitle) {
   std::vector<Keymap> pages;
   for (Kind kind : kKinds) {
-    if (std::none_of(binds.bindings.begin(), binds.bindings.end(), [&](const Binding& b) { return IsDrawn(kind, b.input); }))
+    if (std::none_of(binds.bindings.begin(), binds.bindings.end(),
+                     [&](const Binding& b) { return IsDrawn(kind, b.input); }))
       continue;
     pages.push_back(DrawKeymap(kind, binds, pages.empty() ? title : QString(), pages.empty() ? subtitle : QString()));
   }

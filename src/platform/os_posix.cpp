@@ -194,7 +194,9 @@ std::wstring KnownFolder(Folder folder) {
                                      : HomeChild("XDG_CONFIG_HOME", "/.config");
 }
 
-std::wstring GameLocalDataFolder() { return {}; }
+std::wstring GameLocalDataFolder() {
+  return {};
+}
 
 bool AppendShared(const std::wstring& path, const std::string& bytes) {
   const int fd = ::open(NarrowPath(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);

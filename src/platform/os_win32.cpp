@@ -2,7 +2,9 @@
 // Windows side of the OS layer: real Win32 calls, every handle owned by an RAII wrapper.
 #include "platform/os.h"
 
+// windows.h first: the other system headers need what it declares.
 #include <windows.h>
+
 #include <dwmapi.h>
 #include <knownfolders.h>
 #include <shlobj.h>
@@ -52,7 +54,9 @@ bool MaskMatches(const wchar_t* mask, const wchar_t* name) {
   return MaskMatches(mask + 1, name + 1);
 }
 
-bool IsSep(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool IsSep(wchar_t c) {
+  return c == L'\\' || c == L'/';
+}
 
 // "C:" or "\\server"; empty when the path has no root name.
 std::wstring RootName(const std::wstring& p) {
@@ -100,8 +104,8 @@ bool WriteAll(HANDLE file, const std::string& bytes, unsigned long& error) {
 
 std::string ToUtf8(const std::wstring& wide) {
   if (wide.empty()) return {};
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                      nullptr);
+  const int n =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   if (n <= 0) return {};
   std::string out(static_cast<size_t>(n), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
@@ -117,9 +121,15 @@ std::wstring FromUtf8(const std::string& utf8) {
   return out;
 }
 
-std::filesystem::path FsPath(const std::wstring& path) { return std::filesystem::path(path); }
-std::wstring FromFsPath(const std::filesystem::path& path) { return path.wstring(); }
-wchar_t Separator() { return L'\\'; }
+std::filesystem::path FsPath(const std::wstring& path) {
+  return std::filesystem::path(path);
+}
+std::wstring FromFsPath(const std::filesystem::path& path) {
+  return path.wstring();
+}
+wchar_t Separator() {
+  return L'\\';
+}
 
 std::wstring AppendPath(const std::wstring& a, const std::wstring& b) {
   const std::wstring aRoot = RootName(a), bRoot = RootName(b);
@@ -176,15 +186,16 @@ std::wstring KnownFolderFallback(Folder folder) {
 
 std::wstring KnownFolder(Folder folder) {
   PWSTR raw = nullptr;
-  const HRESULT hr =
-      ::SHGetKnownFolderPath(folder == Folder::localData ? FOLDERID_LocalAppData : FOLDERID_RoamingAppData, 0,
-                             nullptr, &raw);
+  const HRESULT hr = ::SHGetKnownFolderPath(
+      folder == Folder::localData ? FOLDERID_LocalAppData : FOLDERID_RoamingAppData, 0, nullptr, &raw);
   std::unique_ptr<wchar_t, CoTaskFree> owned(raw);
   if (SUCCEEDED(hr) && owned) return std::wstring(owned.get());
   return KnownFolderFallback(folder);
 }
 
-std::wstring GameLocalDataFolder() { return KnownFolder(Folder::localData); }
+std::wstring GameLocalDataFolder() {
+  return KnownFolder(Folder::localData);
+}
 
 bool AppendShared(const std::wstring& path, const std::string& bytes) {
   Handle file(::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
@@ -206,9 +217,9 @@ bool ReplaceWith(const std::wstring& from, const std::wstring& to) {
 }
 
 bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error) {
-  Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size {};
+  Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
   if (file.get() == INVALID_HANDLE_VALUE || !::GetFileSizeEx(file.get(), &size)) return Failed(error);
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(size.QuadPart));
@@ -243,9 +254,9 @@ bool MoveOver(const std::wstring& from, const std::wstring& to, unsigned long& e
     const DWORD attributes = ::GetFileAttributesW(to.c_str());
     // A held file shows as a sharing violation or, as the target, as access denied; a folder or a read-only
     // file gets that too, and is not waited for.
-    const bool busy = error == ERROR_SHARING_VIOLATION ||
-                      (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
-                       !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)));
+    const bool busy =
+        error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+                                             !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)));
     if (!busy || attempt == kBusyTries) return false;
     ::Sleep(kBusyWaitMs);
   }
@@ -256,9 +267,13 @@ NewName MoveToNewName(const std::wstring& from, const std::wstring& to, unsigned
   return Refused(error);
 }
 
-bool RemoveFile(const std::wstring& path) { return ::DeleteFileW(path.c_str()) != 0; }
+bool RemoveFile(const std::wstring& path) {
+  return ::DeleteFileW(path.c_str()) != 0;
+}
 
-std::uint32_t ProcessId() { return ::GetCurrentProcessId(); }
+std::uint32_t ProcessId() {
+  return ::GetCurrentProcessId();
+}
 
 bool ProcessAlive(std::uint32_t pid) {
   if (pid == 0) return false;
@@ -271,7 +286,7 @@ bool ProcessAlive(std::uint32_t pid) {
 void ForEachFile(const std::wstring& folder, const std::wstring& mask,
                  const std::function<bool(const std::wstring& name)>& visit) {
   const std::wstring pattern = folder.empty() ? mask : folder + L"\\" + mask;
-  WIN32_FIND_DATAW data {};
+  WIN32_FIND_DATAW data{};
   FindHandle find(::FindFirstFileW(pattern.c_str(), &data));
   if (find.get() == INVALID_HANDLE_VALUE) return;
   do {
@@ -287,7 +302,7 @@ std::vector<std::wstring> DefaultSteamFolders() {
 }
 
 LocalTime Now() {
-  SYSTEMTIME st {};
+  SYSTEMTIME st{};
   ::GetLocalTime(&st);
   return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
 }
@@ -311,7 +326,7 @@ std::wstring ReadRegString(RegRoot root, const std::wstring& subKey, const std::
 bool ForEachProcess(const std::function<bool(std::uint32_t pid, const std::wstring& name)>& visit) {
   Handle snap(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (snap.get() == INVALID_HANDLE_VALUE) return false;
-  PROCESSENTRY32W entry {};
+  PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = ::Process32FirstW(snap.get(), &entry); more; more = ::Process32NextW(snap.get(), &entry)) {
     if (!visit(entry.th32ProcessID, entry.szExeFile)) break;
@@ -347,7 +362,9 @@ void* FindSymbol(void* library, const char* name) {
   return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
-bool HasDisplay() { return true; }
+bool HasDisplay() {
+  return true;
+}
 
 bool AttachTerminal() {
   // A standard error redirected to a file or pipe is no terminal, as on Linux: the log file is the record.
@@ -360,8 +377,8 @@ bool AttachTerminal() {
 }
 
 void WriteTerminalLine(const std::string& utf8) {
-  static const Handle console(::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
-                                            OPEN_EXISTING, 0, nullptr));
+  static const Handle console(
+      ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
   if (console.get() == INVALID_HANDLE_VALUE) return;
   const std::wstring wide = FromUtf8(utf8) + L"\r\n";  // the console takes UTF-16 whatever its code page
   DWORD written = 0;
@@ -372,7 +389,8 @@ void UseDarkTitleBar(std::uintptr_t window) {
   const auto hwnd = reinterpret_cast<HWND>(window);
   const BOOL dark = TRUE;
   // 20 is DWMWA_USE_IMMERSIVE_DARK_MODE; Windows 10 builds before 20H1 know it as 19.
-  if (FAILED(::DwmSetWindowAttribute(hwnd, 20, &dark, sizeof dark))) ::DwmSetWindowAttribute(hwnd, 19, &dark, sizeof dark);
+  if (FAILED(::DwmSetWindowAttribute(hwnd, 20, &dark, sizeof dark)))
+    ::DwmSetWindowAttribute(hwnd, 19, &dark, sizeof dark);
   // DWMWA_CAPTION_COLOR (35): the sidebar's colour, so the title bar continues it.
   constexpr theme::Colour kCaption = theme::colour::kPanel;
   const COLORREF caption = RGB(kCaption.r, kCaption.g, kCaption.b);

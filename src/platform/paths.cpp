@@ -7,11 +7,19 @@
 
 namespace iruvr {
 
-std::string Utf8(const std::wstring& wide) { return os::ToUtf8(wide); }
-std::wstring Wide(const std::string& utf8) { return os::FromUtf8(utf8); }
+std::string Utf8(const std::wstring& wide) {
+  return os::ToUtf8(wide);
+}
+std::wstring Wide(const std::string& utf8) {
+  return os::FromUtf8(utf8);
+}
 
-bool FileExists(const std::wstring& path) { return os::Attributes(path) == os::Attr::file; }
-bool DirExists(const std::wstring& path) { return os::Attributes(path) == os::Attr::dir; }
+bool FileExists(const std::wstring& path) {
+  return os::Attributes(path) == os::Attr::file;
+}
+bool DirExists(const std::wstring& path) {
+  return os::Attributes(path) == os::Attr::dir;
+}
 
 bool EnsureDir(const std::wstring& path) {
   if (path.empty()) return false;
@@ -44,8 +52,12 @@ std::wstring ExeDir() {
   return dir;
 }
 
-std::wstring ExePath(const std::wstring& name) { return PathJoin(ExeDir(), name); }
-std::wstring ResourceDir() { return PathJoin(ExeDir(), L"resources"); }
+std::wstring ExePath(const std::wstring& name) {
+  return PathJoin(ExeDir(), name);
+}
+std::wstring ResourceDir() {
+  return PathJoin(ExeDir(), L"resources");
+}
 
 std::wstring LocalDataDir() {
   static std::wstring dir;
@@ -59,8 +71,12 @@ std::wstring RoamingDataDir() {
   return dir;
 }
 
-std::wstring LogFilePath() { return PathJoin(PathJoin(LocalDataDir(), L"logs"), L"iru-vr.log"); }
-std::wstring SettingsFilePath() { return PathJoin(RoamingDataDir(), L"settings.json"); }
+std::wstring LogFilePath() {
+  return PathJoin(PathJoin(LocalDataDir(), L"logs"), L"iru-vr.log");
+}
+std::wstring SettingsFilePath() {
+  return PathJoin(RoamingDataDir(), L"settings.json");
+}
 
 FileStamp StampOf(const std::wstring& path) {
   std::error_code ec;

@@ -24,14 +24,16 @@ bool Digits(const std::wstring& s, std::size_t at, std::size_t count, unsigned& 
   return true;
 }
 
-std::wstring BaseName(const std::string& file) { return os::FromFsPath(os::FsPath(Wide(file)).filename()); }
+std::wstring BaseName(const std::string& file) {
+  return os::FromFsPath(os::FsPath(Wide(file)).filename());
+}
 
 // Whole and within the cap, else nothing.
 std::optional<std::string> ReadCapped(const std::wstring& path) {
   std::string bytes;
   unsigned long error = 0;
-  if (os::Attributes(path) != os::Attr::file || StampOf(path).size > kMaxBackupBytes || !os::ReadWholeFile(path, bytes, error) ||
-      bytes.size() > kMaxBackupBytes)
+  if (os::Attributes(path) != os::Attr::file || StampOf(path).size > kMaxBackupBytes ||
+      !os::ReadWholeFile(path, bytes, error) || bytes.size() > kMaxBackupBytes)
     return std::nullopt;
   return bytes;
 }
@@ -149,7 +151,8 @@ int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const 
   }
   const auto bytes = ReadCapped(backup);
   if (!bytes) {
-    message = StampOf(backup).size > kMaxBackupBytes ? L"备份文件过大（超过 4 MB），未恢复：" + backup : L"备份文件无法读取：" + backup;
+    message = StampOf(backup).size > kMaxBackupBytes ? L"备份文件过大（超过 4 MB），未恢复：" + backup
+                                                     : L"备份文件无法读取：" + backup;
     return kRestoreRefused;
   }
   const std::wstring time = Wide(BackupTimeText(when->time));

@@ -84,8 +84,7 @@ void RemoveStrayTemporaries(const std::wstring& gameDir) {
   const std::wstring schemes = ControlSchemesDir(gameDir);
   if (schemes.empty()) return;
   const int removed = RemoveDeadTemporaries(schemes);
-  if (removed > 0)
-    LogInfo("已清理中断的安装留下的临时文件 " + std::to_string(removed) + " 个：" + Utf8(schemes));
+  if (removed > 0) LogInfo("已清理中断的安装留下的临时文件 " + std::to_string(removed) + " 个：" + Utf8(schemes));
 }
 
 int CountInstalledBinds(const std::wstring& gameDir) {

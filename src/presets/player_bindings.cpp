@@ -43,8 +43,8 @@ bool Version(const std::wstring& s, unsigned long& out) {
 }  // namespace
 
 std::wstring ProtonBindingsDir(const std::wstring& library) {
-  return BindingsUnder(PathJoin(library, SubPath({L"steamapps", L"compatdata", L"359320", L"pfx", L"drive_c",
-                                                  L"users", L"steamuser", L"AppData", L"Local"})));
+  return BindingsUnder(PathJoin(library, SubPath({L"steamapps", L"compatdata", L"359320", L"pfx", L"drive_c", L"users",
+                                                  L"steamuser", L"AppData", L"Local"})));
 }
 
 std::wstring SteamLibraryOf(const std::wstring& gameDir) {

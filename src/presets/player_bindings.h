@@ -46,5 +46,4 @@ StartPresets ReadStartPresets(const std::wstring& folder);
 // empty when there is none.
 std::wstring FindPlayerFile(const std::wstring& folder, const std::string& name);
 
-
 }  // namespace iruvr

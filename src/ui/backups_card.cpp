@@ -38,7 +38,8 @@ BackupsCard::BackupsCard(Actions actions, QWidget* parent) : QFrame(parent), act
   head->addWidget(folder_);
   box->addLayout(head);
 
-  empty_ = MakeLabel(QStringLiteral("还没有任何备份：安装预设时，同名的旧文件会先完整备份，之后可在这里一键恢复。"), "muted");
+  empty_ = MakeLabel(QStringLiteral("还没有任何备份：安装预设时，同名的旧文件会先完整备份，之后可在这里一键恢复。"),
+                     "muted");
   empty_->setWordWrap(true);
   box->addWidget(empty_);
   rows_ = new QVBoxLayout;
@@ -96,8 +97,8 @@ QDialog* BackupsCard::openDialog(int preset) {
   box->setContentsMargins(24, 20, 24, 20);
   box->setSpacing(10);
   box->addWidget(MakeLabel(U8(info.name) + QStringLiteral(" 的备份"), "h3"));
-  box->addWidget(MakeLabel(QStringLiteral("最新的在前。恢复前，当前文件若与所有备份都不同，会先备份一份，恢复本身也可撤销。"),
-                           "descSm"));
+  box->addWidget(MakeLabel(
+      QStringLiteral("最新的在前。恢复前，当前文件若与所有备份都不同，会先备份一份，恢复本身也可撤销。"), "descSm"));
 
   auto* sheet = new QWidget;
   auto* rows = new QVBoxLayout(sheet);

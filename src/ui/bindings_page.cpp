@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/theme.h"
 #include "core/app.h"
+#include "core/theme.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "ui/art.h"
@@ -45,8 +45,8 @@ void BindingsPage::build() {
   page->addWidget(buildKeymapCard());
   gameUseCard_ = new GameUseCard([this](const SlotUse& part) { OpenCompareDialog(this, part); });
   page->addWidget(gameUseCard_);
-  backupsCard_ = new BackupsCard({[this](int preset, const BackupEntry& b) { onRestore(preset, b); },
-                                  [this] { onOpenSchemes(); }});
+  backupsCard_ = new BackupsCard(
+      {[this](int preset, const BackupEntry& b) { onRestore(preset, b); }, [this] { onOpenSchemes(); }});
   page->addWidget(backupsCard_);
   page->addStretch(1);
 }
@@ -286,7 +286,8 @@ void BindingsPage::openZoom() {
   dialog->setModal(true);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(p < 0 ? QStringLiteral("我的绑定 · 键位图")
-                               : QStringLiteral("IRU 官方键位图 · ") + U8(BindsPresets()[static_cast<std::size_t>(p)].name));
+                               : QStringLiteral("IRU 官方键位图 · ") +
+                                     U8(BindsPresets()[static_cast<std::size_t>(p)].name));
   dialog->resize(1040, 880);
   dialog->setStyleSheet(theme::ZoomStyleSheet());
 

@@ -27,7 +27,9 @@ ToastTone ToneOfRestore(int code) {
 }
 
 // The ship part's file: the one the player flies with.
-const SlotUse& ShipPart(const GameUse& use) { return use.parts[static_cast<std::size_t>(Slot::ship)]; }
+const SlotUse& ShipPart(const GameUse& use) {
+  return use.parts[static_cast<std::size_t>(Slot::ship)];
+}
 
 std::wstring FileOfPart(const SlotUse& part) {
   if (part.kind != PresetKind::ours) return part.path;
@@ -92,10 +94,10 @@ void BindingsPage::selectMine() {
     if (!file.empty()) {
       const keymap::BindsFile binds = keymap::ReadBinds(FromWide(file));
       if (binds.error.isEmpty())
-        image = QPixmap::fromImage(keymap::DrawPlayerKeymap(binds, QStringLiteral("我的绑定 键位图"),
-                                                            ship.name + QStringLiteral("  ·  ") +
-                                                                GameUseCard::KindText(ship.kind))
-                                       .image);
+        image = QPixmap::fromImage(
+            keymap::DrawPlayerKeymap(binds, QStringLiteral("我的绑定 键位图"),
+                                     ship.name + QStringLiteral("  ·  ") + GameUseCard::KindText(ship.kind))
+                .image);
     }
   }
   const QString missing = gameUse_.use().folder.dir.empty()
@@ -114,8 +116,9 @@ void BindingsPage::onExportKeymap() {
   const QPixmap& image = keymapImage(currentKeymap_);
   if (image.isNull() || !saveFile_) return;
   const int p = keymapPresets_[static_cast<std::size_t>(currentKeymap_)];
-  const QString suggested = p < 0 ? QStringLiteral("我的绑定.png")
-                                  : U8(BindsPresets()[static_cast<std::size_t>(p)].name) + QStringLiteral(" 键位图.png");
+  const QString suggested = p < 0
+                                ? QStringLiteral("我的绑定.png")
+                                : U8(BindsPresets()[static_cast<std::size_t>(p)].name) + QStringLiteral(" 键位图.png");
   QString path = saveFile_(this, QStringLiteral("导出键位图"), suggested);
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");

@@ -23,9 +23,9 @@ QDialog* OpenCompareDialog(QWidget* parent, const SlotUse& part) {
   box->setContentsMargins(24, 20, 24, 20);
   box->setSpacing(10);
   box->addWidget(MakeLabel(QStringLiteral("%1 与 %2 的差异").arg(part.name, part.closest), "h3"));
-  box->addWidget(MakeLabel(QStringLiteral("共 %1 项命令的绑定不同；左列为 IRU-VR 预设，右列为你的文件。")
-                               .arg(part.differences.size()),
-                           "descSm"));
+  box->addWidget(MakeLabel(
+      QStringLiteral("共 %1 项命令的绑定不同；左列为 IRU-VR 预设，右列为你的文件。").arg(part.differences.size()),
+      "descSm"));
 
   auto* sheet = new QWidget;
   auto* grid = new QGridLayout(sheet);

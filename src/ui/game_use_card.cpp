@@ -103,9 +103,10 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
     line->addWidget(row.compare, 0, Qt::AlignVCenter);
     box->addLayout(line);
   }
-  unused_ = Wrapped(QStringLiteral("已安装的 IRU-VR 预设目前未被选用：在游戏中打开「选项 → 控制」，在「通用 / 飞控 / SRV / "
-                                   "步行」四个预设下拉框中选择以「IRU-VR」开头的预设并应用。"),
-                    "faint");
+  unused_ =
+      Wrapped(QStringLiteral("已安装的 IRU-VR 预设目前未被选用：在游戏中打开「选项 → 控制」，在「通用 / 飞控 / SRV / "
+                             "步行」四个预设下拉框中选择以「IRU-VR」开头的预设并应用。"),
+              "faint");
   box->addWidget(unused_);
   show(GameUse{}, 0);
 }
@@ -117,8 +118,9 @@ void GameUseCard::show(const GameUse& use, int installedOurs) {
   SetTone(badge_, found ? "ok" : "idle");
   source_->setVisible(found);
   source_->setText(FromWide(use.folder.source));
-  folder_->setText(found ? FromWide(use.folder.dir)
-                         : QStringLiteral("未找到玩家绑定目录：游戏在本机保存过按键设置后，这里会显示它实际使用的预设。"));
+  folder_->setText(
+      found ? FromWide(use.folder.dir)
+            : QStringLiteral("未找到玩家绑定目录：游戏在本机保存过按键设置后，这里会显示它实际使用的预设。"));
   SetRole(folder_, found ? "mono" : "muted");
   problem_->setText(use.problem);
   problem_->setVisible(!use.problem.isEmpty());

@@ -19,8 +19,8 @@
 #include "ui/feature_page.h"
 #include "ui/help_page.h"
 #include "ui/kit.h"
-#include "ui/palette.h"
 #include "ui/overview_page.h"
+#include "ui/palette.h"
 #include "ui/window_geometry.h"
 
 namespace iruvr::ui {
@@ -166,8 +166,8 @@ QWidget* MainWindow::buildPages() {
   featurePages_[2] = new FeaturePage(VrSpec(), {});
   featurePages_[3] = new FeaturePage(VoiceSpec(), [](const ProbeSnapshot& s) { return VoiceFooter(s); });
   helpPage_ = new HelpPage;
-  for (QWidget* page : std::initializer_list<QWidget*>{overviewPage_, featurePages_[0], bindingsPage_,
-                                                       featurePages_[2], featurePages_[3], helpPage_})
+  for (QWidget* page : std::initializer_list<QWidget*>{overviewPage_, featurePages_[0], bindingsPage_, featurePages_[2],
+                                                       featurePages_[3], helpPage_})
     stack_->addWidget(wrapScroll(page));
   return stack_;
 }
@@ -222,13 +222,22 @@ void MainWindow::refreshCurrentPage() {
   const int index = stack_->currentIndex();
   const ProbeSnapshot& snapshot = app_.snapshot;
   switch (index) {
-    case 0: overviewPage_->refresh(snapshot); break;
-    case 2: bindingsPage_->refresh(snapshot); break;
-    case 5: helpPage_->refresh(snapshot); break;
+    case 0:
+      overviewPage_->refresh(snapshot);
+      break;
+    case 2:
+      bindingsPage_->refresh(snapshot);
+      break;
+    case 5:
+      helpPage_->refresh(snapshot);
+      break;
     case 1:
     case 3:
-    case 4: featurePages_[static_cast<std::size_t>(index - 1)]->refresh(snapshot); break;
-    default: break;
+    case 4:
+      featurePages_[static_cast<std::size_t>(index - 1)]->refresh(snapshot);
+      break;
+    default:
+      break;
   }
 }
 

@@ -24,7 +24,9 @@ std::vector<std::string> Texts(std::size_t from) {
 }
 
 std::filesystem::path MakeGame(const std::filesystem::path& dir) {
-  return test::MakeDir(dir / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes").parent_path().parent_path()
+  return test::MakeDir(dir / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes")
+      .parent_path()
+      .parent_path()
       .parent_path();
 }
 
@@ -161,13 +163,22 @@ struct ChangeCase {
 TEST(LogSnapshotChanges, OneLinePerChangeInOrder) {
   const ChangeCase cases[] = {
       {"nothing changed", [](ProbeSnapshot&, ProbeSnapshot&) {}, {}},
-      {"game starts", [](ProbeSnapshot&, ProbeSnapshot& n) { n.gameRunning = true; n.gamePid = 4242; },
+      {"game starts",
+       [](ProbeSnapshot&, ProbeSnapshot& n) {
+         n.gameRunning = true;
+         n.gamePid = 4242;
+       },
        {{0, "检测到游戏进程启动（PID 4242）"}}},
       {"game stops", [](ProbeSnapshot& b, ProbeSnapshot&) { b.gameRunning = true; }, {{0, "游戏进程已退出"}}},
       {"SteamVR comes and the home goes",
-       [](ProbeSnapshot& b, ProbeSnapshot& n) { n.steamVrRunning = true; b.iruHomeExists = true; },
+       [](ProbeSnapshot& b, ProbeSnapshot& n) {
+         n.steamVrRunning = true;
+         b.iruHomeExists = true;
+       },
        {{0, "检测到 SteamVR 运行时（vrserver.exe）"}, {0, "IRU 数据目录丢失"}}},
-      {"SteamVR leaves", [](ProbeSnapshot& b, ProbeSnapshot&) { b.steamVrRunning = true; }, {{0, "SteamVR 运行时已退出"}}},
+      {"SteamVR leaves",
+       [](ProbeSnapshot& b, ProbeSnapshot&) { b.steamVrRunning = true; },
+       {{0, "SteamVR 运行时已退出"}}},
       {"vJoy ready",
        [](ProbeSnapshot&, ProbeSnapshot& n) {
          n.vjoy = {true, true, 0, 1, 1, VJoyLevel::ready, L"vJoy 就绪", L"设备 1、设备 2 均可用"};
@@ -188,12 +199,21 @@ TEST(LogSnapshotChanges, OneLinePerChangeInOrder) {
        },
        {}},
       {"home appears",
-       [](ProbeSnapshot&, ProbeSnapshot& n) { n.iruHomeExists = true; n.iruHome = L"/h"; },
+       [](ProbeSnapshot&, ProbeSnapshot& n) {
+         n.iruHomeExists = true;
+         n.iruHome = L"/h";
+       },
        {{0, "已定位 IRU 数据目录：/h"}}},
       {"game folder found",
-       [](ProbeSnapshot&, ProbeSnapshot& n) { n.gameFound = true; n.gameSource = L"Steam"; n.gameDir = L"/g"; },
+       [](ProbeSnapshot&, ProbeSnapshot& n) {
+         n.gameFound = true;
+         n.gameSource = L"Steam";
+         n.gameDir = L"/g";
+       },
        {{0, "已定位精英危险目录（Steam）：/g"}}},
-      {"game folder lost", [](ProbeSnapshot& b, ProbeSnapshot&) { b.gameFound = true; }, {{1, "精英危险目录丢失或未找到"}}},
+      {"game folder lost",
+       [](ProbeSnapshot& b, ProbeSnapshot&) { b.gameFound = true; },
+       {{1, "精英危险目录丢失或未找到"}}},
   };
   for (const auto& c : cases) {
     ProbeSnapshot before, now;

@@ -14,7 +14,9 @@
 namespace iruvr {
 namespace {
 
-std::string LogText() { return test::ReadFile(os::FsPath(LogFilePath())); }
+std::string LogText() {
+  return test::ReadFile(os::FsPath(LogFilePath()));
+}
 
 std::vector<std::string> FileLines(const std::string& text) {
   std::vector<std::string> lines;

@@ -2,4 +2,6 @@
 // The command-line installation without the toolkit, so that the Windows build can run it under Wine.
 #include "core/headless_install.h"
 
-int main() { return iruvr::RunHeadlessInstall(); }
+int main() {
+  return iruvr::RunHeadlessInstall();
+}

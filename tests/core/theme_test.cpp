@@ -84,9 +84,15 @@ TEST(StyleSheet, NamesTheFamilyOnceAndKeepsRuleOrder) {
   EXPECT_EQ(sheet.count(QStringLiteral("Noto Sans CJK SC")), 1);
   EXPECT_TRUE(sheet.startsWith(QStringLiteral("* { font-family: \"Noto Sans CJK SC\"; outline: none; }")));
   // Equal-specificity rules that override each other must come in this order.
-  const QStringList order = {"QPushButton#navBtn {", "QPushButton#navBtn:hover", "QPushButton#navBtn:checked",
-                             "QLabel[tone=\"idle\"]", "QLabel[tone=\"tag\"]", "QPushButton { outline",
-                             "QPushButton[variant=\"tab\"]:checked", "QLabel#toast {", "QLabel#toast[tone=\"error\"]",
+  const QStringList order = {"QPushButton#navBtn {",
+                             "QPushButton#navBtn:hover",
+                             "QPushButton#navBtn:checked",
+                             "QLabel[tone=\"idle\"]",
+                             "QLabel[tone=\"tag\"]",
+                             "QPushButton { outline",
+                             "QPushButton[variant=\"tab\"]:checked",
+                             "QLabel#toast {",
+                             "QLabel#toast[tone=\"error\"]",
                              "QToolTip"};
   qsizetype at = -1;
   for (const QString& rule : order) {

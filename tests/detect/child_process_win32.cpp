@@ -16,7 +16,7 @@ std::wstring CommandLine(const std::filesystem::path& exe, const std::vector<std
 bool Create(const std::filesystem::path& exe, const std::vector<std::string>& args, const wchar_t* cwd,
             PROCESS_INFORMATION& pi) {
   std::wstring line = CommandLine(exe, args);
-  STARTUPINFOW si {};
+  STARTUPINFOW si{};
   si.cb = sizeof si;
   if (!::CreateProcessW(exe.wstring().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, cwd, &si, &pi))
     return false;
@@ -27,7 +27,7 @@ bool Create(const std::filesystem::path& exe, const std::vector<std::string>& ar
 }  // namespace
 
 Running Start(const std::filesystem::path& exe, const std::string&) {
-  PROCESS_INFORMATION pi {};
+  PROCESS_INFORMATION pi{};
   if (!Create(exe, {}, nullptr, pi)) return {};
   return {pi.dwProcessId, std::shared_ptr<void>(pi.hProcess, [](void* h) {
             ::TerminateProcess(h, 0);
@@ -37,7 +37,7 @@ Running Start(const std::filesystem::path& exe, const std::string&) {
 }
 
 int RunIn(const std::filesystem::path& exe, const std::vector<std::string>& args, const std::filesystem::path& cwd) {
-  PROCESS_INFORMATION pi {};
+  PROCESS_INFORMATION pi{};
   if (!Create(exe, args, cwd.wstring().c_str(), pi)) return -1;
   std::unique_ptr<void, decltype(&::CloseHandle)> process(pi.hProcess, &::CloseHandle);
   ::WaitForSingleObject(process.get(), INFINITE);

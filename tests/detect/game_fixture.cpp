@@ -19,18 +19,30 @@ std::string DoubleBackslashes(const std::string& s) {
   return out;
 }
 
-std::string U8(const std::filesystem::path& p) { return os::ToUtf8(W(p)); }
+std::string U8(const std::filesystem::path& p) {
+  return os::ToUtf8(W(p));
+}
 
 }  // namespace
 
 std::filesystem::path MakeGame(const std::filesystem::path& dir, Layout layout) {
   MakeDir(dir);
   switch (layout) {
-    case Layout::odyssey: MakeDir(dir / "Products" / "elite-dangerous-odyssey-64"); break;
-    case Layout::horizons: MakeDir(dir / "Products" / "elite-dangerous-horizons-64"); break;
-    case Layout::exe: WriteFile(dir / "EliteDangerous64.exe", "MZ"); break;
-    case Layout::nested: MakeDir(dir / "elite-dangerous-odyssey-64" / "Products" / "elite-dangerous-odyssey-64"); break;
-    case Layout::none: WriteFile(dir / "readme.txt", "not the game"); break;
+    case Layout::odyssey:
+      MakeDir(dir / "Products" / "elite-dangerous-odyssey-64");
+      break;
+    case Layout::horizons:
+      MakeDir(dir / "Products" / "elite-dangerous-horizons-64");
+      break;
+    case Layout::exe:
+      WriteFile(dir / "EliteDangerous64.exe", "MZ");
+      break;
+    case Layout::nested:
+      MakeDir(dir / "elite-dangerous-odyssey-64" / "Products" / "elite-dangerous-odyssey-64");
+      break;
+    case Layout::none:
+      WriteFile(dir / "readme.txt", "not the game");
+      break;
   }
   return dir;
 }
@@ -58,7 +70,9 @@ std::string AppManifest(const std::string& installdir) {
          "\t\"Universe\"\t\t\"1\"\n"
          "\t\"name\"\t\t\"Elite Dangerous\"\n"
          "\t\"StateFlags\"\t\t\"4\"\n"
-         "\t\"installdir\"\t\t\"" + installdir + "\"\n"
+         "\t\"installdir\"\t\t\"" +
+         installdir +
+         "\"\n"
          "\t\"LastUpdated\"\t\t\"1714650000\"\n"
          "\t\"SizeOnDisk\"\t\t\"41239182103\"\n"
          "\t\"buildid\"\t\t\"13822153\"\n"
@@ -74,17 +88,31 @@ std::string EpicItem(const std::filesystem::path& installLocation, bool game) {
   return "{\n"
          "\t\"FormatVersion\": 0,\n"
          "\t\"bIsIncompleteInstall\": false,\n"
-         "\t\"LaunchExecutable\": \"" + std::string(game ? "EDLaunch.exe" : "FortniteLauncher.exe") + "\",\n"
+         "\t\"LaunchExecutable\": \"" +
+         std::string(game ? "EDLaunch.exe" : "FortniteLauncher.exe") +
+         "\",\n"
          "\t\"ManifestLocation\": \"C:\\\\ProgramData/Epic/EpicGamesLauncher/Data/Manifests\",\n"
-         "\t\"AppName\": \"" + app + "\",\n"
+         "\t\"AppName\": \"" +
+         app +
+         "\",\n"
          "\t\"CatalogItemId\": \"4bbd6b7ee1b7491bb9b4e8f47a9fc90f\",\n"
-         "\t\"DisplayName\": \"" + name + "\",\n"
+         "\t\"DisplayName\": \"" +
+         name +
+         "\",\n"
          "\t\"InstallationGuid\": \"5A2B8F0C4E1D4B7A9C3E6F1A2B3C4D5E\",\n"
-         "\t\"InstallLocation\": \"" + location + "\",\n"
+         "\t\"InstallLocation\": \"" +
+         location +
+         "\",\n"
          "\t\"InstallSize\": 37611522048,\n"
-         "\t\"MainGameAppName\": \"" + app + "\",\n"
-         "\t\"MandatoryAppFolderName\": \"" + std::string(game ? "EliteDangerous" : "FortniteGame") + "\",\n"
-         "\t\"StagingLocation\": \"" + location + "/.egstore/bps\"\n"
+         "\t\"MainGameAppName\": \"" +
+         app +
+         "\",\n"
+         "\t\"MandatoryAppFolderName\": \"" +
+         std::string(game ? "EliteDangerous" : "FortniteGame") +
+         "\",\n"
+         "\t\"StagingLocation\": \"" +
+         location +
+         "/.egstore/bps\"\n"
          "}\n";
 }
 
@@ -95,8 +123,7 @@ std::filesystem::path PrepareSteamFolder() {
   // Steam writes its own folder in lower case with forward slashes.
   std::wstring stored = W(folder);
   for (wchar_t& c : stored) c = c == L'\\' ? L'/' : static_cast<wchar_t>(std::towlower(static_cast<std::wint_t>(c)));
-  if (!SetRegString(os::RegRoot::currentUser, L"Software\\Valve\\Steam", L"SteamPath", stored, os::kView64))
-    return {};
+  if (!SetRegString(os::RegRoot::currentUser, L"Software\\Valve\\Steam", L"SteamPath", stored, os::kView64)) return {};
   return os::FsPath(stored);
 }
 

@@ -21,8 +21,12 @@ using test::W;
 using test::WriteFile;
 namespace fs = std::filesystem;
 
-std::wstring Normal(const fs::path& p) { return NormalizeSlashes(W(p)); }
-std::wstring WithTrailingSeparator(const fs::path& p) { return W(p) + os::Separator(); }
+std::wstring Normal(const fs::path& p) {
+  return NormalizeSlashes(W(p));
+}
+std::wstring WithTrailingSeparator(const fs::path& p) {
+  return W(p) + os::Separator();
+}
 
 class Locator : public testing::Test {
  protected:
@@ -130,9 +134,9 @@ TEST_F(SteamLocator, FindsTheGameInASecondLibrary) {
 TEST_F(SteamLocator, LibrariesAreTriedInFileOrderEachWithItsFallbackFolder) {
   struct Case {
     const char* name;
-    const char* installdir;       // in the first extra library's manifest
-    Layout named, fallback;       // what that library holds under the named folder and under "Elite Dangerous"
-    int want;                     // 0 not found, 1 the named folder, 2 the fallback, 3 the next library
+    const char* installdir;  // in the first extra library's manifest
+    Layout named, fallback;  // what that library holds under the named folder and under "Elite Dangerous"
+    int want;                // 0 not found, 1 the named folder, 2 the fallback, 3 the next library
   };
   const Case cases[] = {
       {"the named folder", "EliteDangerousCustom", Layout::exe, Layout::odyssey, 1},
@@ -183,7 +187,8 @@ class EpicLocator : public Locator {
 
 TEST_F(EpicLocator, TheManifestThatNamesTheGameWins) {
   const fs::path game = MakeGame(SandboxDir() / "Epic Games" / "EliteDangerous", Layout::nested);
-  WriteFile(manifests_ / "0A1B2C3D4E5F60718293A4B5C6D7E8F9.item", test::EpicItem(SandboxDir() / "Epic Games" / "Fortnite", false));
+  WriteFile(manifests_ / "0A1B2C3D4E5F60718293A4B5C6D7E8F9.item",
+            test::EpicItem(SandboxDir() / "Epic Games" / "Fortnite", false));
   WriteFile(manifests_ / "7F6E5D4C3B2A19080706F5E4D3C2B1A0.item", test::EpicItem(game));
   WriteFile(manifests_ / "notes.txt", test::EpicItem(MakeGame(SandboxDir() / "txt", Layout::exe)));
   MakeDir(manifests_ / "folder.item");
@@ -203,8 +208,7 @@ TEST_F(EpicLocator, ManifestsThatNameNoGameFolderAreSkipped) {
   const fs::path game = MakeGame(SandboxDir() / "ED", Layout::odyssey);
   WriteFile(manifests_ / "1.item", test::EpicItem(SandboxDir() / "gone"));
   WriteFile(manifests_ / "2.item", "{ \"DisplayName\": \"Elite Dangerous\" }");
-  WriteFile(manifests_ / "3.item", "{ \"AppName\": \"359320\", \"InstallLocation\" : \"" +
-                                       Utf8(W(game)) + "\" }");
+  WriteFile(manifests_ / "3.item", "{ \"AppName\": \"359320\", \"InstallLocation\" : \"" + Utf8(W(game)) + "\" }");
   EXPECT_EQ(LocateGameDir(L"").dir, Normal(game));
 }
 

@@ -7,8 +7,8 @@
 #include "detect/game_locator.h"
 #include "game_fixture.h"
 #include "platform/os.h"
-#include "sandbox.h"
 #include "platform/paths.h"
+#include "sandbox.h"
 
 namespace iruvr {
 namespace {
@@ -44,8 +44,8 @@ TEST(NormalizeSlashes, TurnsSeparatorsAndTrimsAllButTheRoot) {
 }
 
 TEST(LibraryList, ReadsEveryPathEntryOfARealFileInOrder) {
-  const std::string vdf = test::LibraryFoldersVdf({"C:\\Program Files (x86)\\Steam", "D:\\SteamLibrary",
-                                                   "E:/Games/Steam Library/"});
+  const std::string vdf =
+      test::LibraryFoldersVdf({"C:\\Program Files (x86)\\Steam", "D:\\SteamLibrary", "E:/Games/Steam Library/"});
   const std::vector<std::wstring> want = {NormalizeSlashes(L"C:\\Program Files (x86)\\Steam"),
                                           NormalizeSlashes(L"D:\\SteamLibrary"),
                                           NormalizeSlashes(L"E:/Games/Steam Library/")};
@@ -61,13 +61,16 @@ TEST(LibraryList, EntryForms) {
   const Case cases[] = {
       {"a single backslash stays single", "\"path\"\t\t\"F:\\Steam\"", {NormalizeSlashes(L"F:\\Steam")}},
       {"three backslashes become two", "\"path\" \"G:\\\\\\x\"", {NormalizeSlashes(L"G:\\\\x")}},
-      {"Linux path as Steam writes it there", "\"path\"\t\t\"/home/u/.local/share/Steam\"",
+      {"Linux path as Steam writes it there",
+       "\"path\"\t\t\"/home/u/.local/share/Steam\"",
        {NormalizeSlashes(L"/home/u/.local/share/Steam")}},
       {"whitespace of any kind between key and value", "\"path\"\n \t\"/x\"", {NormalizeSlashes(L"/x")}},
       {"no whitespace is no entry", "\"path\"\"/x\"", {}},
       {"empty value is no entry", "\"path\"\t\t\"\"\n\"path\"\t\t\"/y\"", {NormalizeSlashes(L"/y")}},
-      {"old format without path keys", "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n"
-                                       "\t\"1\"\t\t\"D:\\\\SteamLibrary\"\n}\n", {}},
+      {"old format without path keys",
+       "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n"
+       "\t\"1\"\t\t\"D:\\\\SteamLibrary\"\n}\n",
+       {}},
       {"key in another case", "\"Path\"\t\t\"/x\"", {}},
       {"value without its closing quote", "\"path\"\t\t\"/x", {}},
       {"UTF-8 folder names", "\"path\"\t\t\"D:\\\\游戏\\\\Steam\"", {NormalizeSlashes(L"D:\\游戏\\Steam")}},
@@ -85,7 +88,8 @@ TEST(LibraryList, AHugeEntryIsPassedOverAndTheRestStillRead) {
   EXPECT_EQ(LibraryPathsFromVdf(vdf), std::vector<std::wstring>{NormalizeSlashes(L"/after")});
   // A long but real path is still read.
   const std::string deep = "/" + std::string(1500, 'd');
-  EXPECT_EQ(LibraryPathsFromVdf("\"path\"\t\t\"" + deep + "\""), std::vector<std::wstring>{NormalizeSlashes(Wide(deep))});
+  EXPECT_EQ(LibraryPathsFromVdf("\"path\"\t\t\"" + deep + "\""),
+            std::vector<std::wstring>{NormalizeSlashes(Wide(deep))});
 }
 
 TEST(AppManifest, GivesTheInstallFolderNameAsWritten) {

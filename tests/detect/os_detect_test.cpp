@@ -56,7 +56,8 @@ TEST(RegistryReads, LinuxHasNoneAndEveryReadIsEmpty) {
   for (unsigned view : {os::kView64, os::kView32}) {
     EXPECT_EQ(os::ReadRegString(os::RegRoot::currentUser, L"Software\\Valve\\Steam", L"SteamPath", view), L"");
     EXPECT_EQ(os::ReadRegString(os::RegRoot::localMachine, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
-                                L"ProductName", view), L"");
+                                L"ProductName", view),
+              L"");
   }
 }
 

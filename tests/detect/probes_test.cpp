@@ -85,7 +85,8 @@ TEST(GameProcess, NamesAreComparedWhole) {
 TEST(GameProcess, WithBothRunningTheFirstListedDecides) {
   const test::Running a = StartAs("EliteDangerous32.exe");
   const test::Running b = StartAs("EliteDangerous64.exe");
-  ASSERT_TRUE(Eventually([&] { return Listed(a.pid, L"EliteDangerous32.exe") && Listed(b.pid, L"EliteDangerous64.exe"); }));
+  ASSERT_TRUE(
+      Eventually([&] { return Listed(a.pid, L"EliteDangerous32.exe") && Listed(b.pid, L"EliteDangerous64.exe"); }));
   std::uint32_t first = 0;
   os::ForEachProcess([&](std::uint32_t pid, const std::wstring&) {
     if (pid == a.pid || pid == b.pid) first = pid;

@@ -49,8 +49,8 @@ TEST_F(Registry, ReadsOnlyStringsThatFitTheBuffer) {
   const Case cases[] = {
       {"string", RegType::sz, Bytes(L"c:/program files (x86)/steam" + std::wstring(1, L'\0')),
        L"c:/program files (x86)/steam"},
-      {"expandable string stays unexpanded", RegType::expandSz, Bytes(L"%ProgramFiles%\\Steam" + std::wstring(1, L'\0')),
-       L"%ProgramFiles%\\Steam"},
+      {"expandable string stays unexpanded", RegType::expandSz,
+       Bytes(L"%ProgramFiles%\\Steam" + std::wstring(1, L'\0')), L"%ProgramFiles%\\Steam"},
       {"every trailing NUL goes", RegType::sz, Bytes(L"abc" + std::wstring(5, L'\0')), L"abc"},
       {"no terminator stored", RegType::sz, Bytes(L"abc"), L"abc"},
       {"exactly 2048 bytes", RegType::sz, Bytes(fits + L'\0'), fits},
@@ -82,7 +82,9 @@ fs::path SteamWithGame(const std::string& name) {
   return steam;
 }
 
-std::wstring GameIn(const fs::path& steam) { return NormalizeSlashes(W(steam / "steamapps" / "common" / "Elite Dangerous")); }
+std::wstring GameIn(const fs::path& steam) {
+  return NormalizeSlashes(W(steam / "steamapps" / "common" / "Elite Dangerous"));
+}
 
 TEST_F(Registry, SteamPathAsSteamWritesIt) {
   const fs::path steam = test::PrepareSteamFolder();

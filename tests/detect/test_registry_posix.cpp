@@ -4,7 +4,9 @@
 
 namespace iruvr::test {
 
-bool CanWriteRegistry() { return false; }
+bool CanWriteRegistry() {
+  return false;
+}
 RegistryScratch::RegistryScratch() = default;
 RegistryScratch::~RegistryScratch() = default;
 bool SetRegValue(os::RegRoot, const std::wstring&, const std::wstring&, RegType, const std::string&, unsigned) {

@@ -8,7 +8,9 @@
 namespace iruvr::test {
 namespace {
 
-HKEY Root(os::RegRoot root) { return root == os::RegRoot::currentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE; }
+HKEY Root(os::RegRoot root) {
+  return root == os::RegRoot::currentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+}
 
 struct KeyCloser {
   void operator()(HKEY k) const { ::RegCloseKey(k); }
@@ -35,21 +37,32 @@ void Scrub() {
 
 DWORD Type(RegType t) {
   switch (t) {
-    case RegType::sz: return REG_SZ;
-    case RegType::expandSz: return REG_EXPAND_SZ;
-    case RegType::multiSz: return REG_MULTI_SZ;
-    case RegType::dword: return REG_DWORD;
-    case RegType::binary: return REG_BINARY;
+    case RegType::sz:
+      return REG_SZ;
+    case RegType::expandSz:
+      return REG_EXPAND_SZ;
+    case RegType::multiSz:
+      return REG_MULTI_SZ;
+    case RegType::dword:
+      return REG_DWORD;
+    case RegType::binary:
+      return REG_BINARY;
   }
   return REG_NONE;
 }
 
 }  // namespace
 
-bool CanWriteRegistry() { return os::EnvVar(L"IRUVR_THROWAWAY_PREFIX") == std::wstring(L"1"); }
+bool CanWriteRegistry() {
+  return os::EnvVar(L"IRUVR_THROWAWAY_PREFIX") == std::wstring(L"1");
+}
 
-RegistryScratch::RegistryScratch() { Scrub(); }
-RegistryScratch::~RegistryScratch() { Scrub(); }
+RegistryScratch::RegistryScratch() {
+  Scrub();
+}
+RegistryScratch::~RegistryScratch() {
+  Scrub();
+}
 
 bool SetRegValue(os::RegRoot root, const std::wstring& key, const std::wstring& name, RegType type,
                  const std::string& bytes, unsigned view) {

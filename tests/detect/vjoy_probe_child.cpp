@@ -19,9 +19,12 @@ int main(int argc, char** argv) {
   std::string copyFrom, answers;
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
-    if (option == "--after-first-copy") copyFrom = argv[i + 1];
-    else if (option == "--after-first-answers") answers = argv[i + 1];
-    else return 1;
+    if (option == "--after-first-copy")
+      copyFrom = argv[i + 1];
+    else if (option == "--after-first-answers")
+      answers = argv[i + 1];
+    else
+      return 1;
   }
   const std::string fake = iruvr::Utf8(iruvr::os::EnvVar(L"IRUVR_FAKE_VJOY").value_or(L""));
   for (int n = 0; n < probes; ++n) {
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     }
     if (!answers.empty()) std::ofstream(iruvr::os::FsPath(iruvr::Wide(fake)), std::ios::binary) << answers;
   }
-  if (!fake.empty()) std::ofstream(iruvr::os::FsPath(iruvr::Wide(fake + ".calls")), std::ios::binary | std::ios::app) << "end\n";
+  if (!fake.empty())
+    std::ofstream(iruvr::os::FsPath(iruvr::Wide(fake + ".calls")), std::ios::binary | std::ios::app) << "end\n";
   return out ? 0 : 1;
 }

@@ -35,7 +35,7 @@ fs::path Fake(const char* variant) {
 // Copies the probing program, and the fake `variant` when given, into a folder named after `row`, and runs it
 // from `cwd` (the sandbox when empty).
 ProbeRun ProbeIn(const std::string& row, const char* variant, const std::string& answers, int probes = 1,
-            std::vector<std::string> options = {}, fs::path cwd = {}) {
+                 std::vector<std::string> options = {}, fs::path cwd = {}) {
   const fs::path folder = test::MakeDir(SandboxDir() / row);
   const fs::path child = os::FsPath(ExePath(OnWindows() ? L"vjoy_probe_child.exe" : L"vjoy_probe_child"));
   fs::copy_file(child, folder / child.filename());
@@ -73,16 +73,14 @@ TEST(VJoyProbe, ClassifiesEveryDriverAndDeviceState) {
   const Case cases[] = {
       {"both free", "full", "1 0x0221 1 1", "installed=1 enabled=1 version=545 device1=1 device2=1 level=1",
        "vJoy 就绪", "设备 1、设备 2 均可用", kAsked},
-      {"both ours", "full", "1 545 0 0", "installed=1 enabled=1 version=545 device1=0 device2=0 level=1",
-       "vJoy 就绪", "设备 1、设备 2 均可用", kAsked},
+      {"both ours", "full", "1 545 0 0", "installed=1 enabled=1 version=545 device1=0 device2=0 level=1", "vJoy 就绪",
+       "设备 1、设备 2 均可用", kAsked},
       {"free and missing", "full", "1 545 1 3", "installed=1 enabled=1 version=545 device1=1 device2=3 level=2",
        "vJoy 部分可用", "设备 1：空闲可用；设备 2：设备缺失", kAsked},
-      {"other feeder and ours", "full", "1 545 2 0",
-       "installed=1 enabled=1 version=545 device1=2 device2=0 level=2", "vJoy 部分可用",
-       "设备 1：被其他程序占用；设备 2：本程序占用", kAsked},
-      {"missing and other feeder", "full", "1 545 3 2",
-       "installed=1 enabled=1 version=545 device1=3 device2=2 level=2", "vJoy 设备未配置",
-       "设备 1：设备缺失；设备 2：被其他程序占用", kAsked},
+      {"other feeder and ours", "full", "1 545 2 0", "installed=1 enabled=1 version=545 device1=2 device2=0 level=2",
+       "vJoy 部分可用", "设备 1：被其他程序占用；设备 2：本程序占用", kAsked},
+      {"missing and other feeder", "full", "1 545 3 2", "installed=1 enabled=1 version=545 device1=3 device2=2 level=2",
+       "vJoy 设备未配置", "设备 1：设备缺失；设备 2：被其他程序占用", kAsked},
       {"indeterminate and out of range", "full", "1 545 4 -1",
        "installed=1 enabled=1 version=545 device1=4 device2=-1 level=2", "vJoy 设备未配置",
        "设备 1：未知；设备 2：未知", kAsked},
@@ -92,9 +90,8 @@ TEST(VJoyProbe, ClassifiesEveryDriverAndDeviceState) {
       {"driver disabled", "full", "0 545 1 1", "installed=1 enabled=0 version=545 device1=-1 device2=-1 level=3",
        "vJoy 驱动未启用", "可能未安装驱动，或在 Windows 内存完整性开启后被拦截",
        "load\nGetvJoyVersion\nvJoyEnabled\nend\nunload\n"},
-      {"no GetVJDStatus", "no_status", "1 545 1 1",
-       "installed=1 enabled=1 version=545 device1=-1 device2=-1 level=2", "vJoy 设备未配置",
-       "设备 1：未知；设备 2：未知", "load\nGetvJoyVersion\nvJoyEnabled\nend\nunload\n"},
+      {"no GetVJDStatus", "no_status", "1 545 1 1", "installed=1 enabled=1 version=545 device1=-1 device2=-1 level=2",
+       "vJoy 设备未配置", "设备 1：未知；设备 2：未知", "load\nGetvJoyVersion\nvJoyEnabled\nend\nunload\n"},
       {"no GetvJoyVersion", "no_version", "1 545 1 0", "installed=1 enabled=1 version=0 device1=1 device2=0 level=1",
        "vJoy 就绪", "设备 1、设备 2 均可用", "load\nvJoyEnabled\nGetVJDStatus 1\nGetVJDStatus 2\nend\nunload\n"},
       // Never asked anything, and unloaded only when the process ends.

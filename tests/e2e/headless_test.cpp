@@ -86,13 +86,13 @@ TEST_F(Headless, InstallsEveryPresetThenFindsThemCurrent) {
   const std::size_t mark = LogSize();
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
   want.clear();
-  for (const auto& p : presets_) want.push_back("命令行安装按键预设：" + p.file + " → " + p.name + " 已是最新，无需重复安装");
+  for (const auto& p : presets_)
+    want.push_back("命令行安装按键预设：" + p.file + " → " + p.name + " 已是最新，无需重复安装");
   want.push_back("命令行安装按键预设完成，失败 0 项");
   const auto messages = MessagesSince(mark);
   EXPECT_EQ(InstallLines(messages), want);
   EXPECT_NE(std::find(messages.begin(), messages.end(), "官方按键预设已安装 5/5"), messages.end());
-  EXPECT_FALSE(std::filesystem::exists(test::SettingsFile()))
-      << "the headless run never writes the settings";
+  EXPECT_FALSE(std::filesystem::exists(test::SettingsFile())) << "the headless run never writes the settings";
 }
 
 TEST_F(Headless, AChangedTargetIsBackedUpOnce) {
@@ -104,7 +104,8 @@ TEST_F(Headless, AChangedTargetIsBackedUpOnce) {
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
   const auto lines = InstallLines(MessagesSince(mark));
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[1], "命令行安装按键预设：" + p.file + " → " + p.name + " 已更新，旧文件备份为 " + p.file + ".iru-backup-*");
+  EXPECT_EQ(lines[1],
+            "命令行安装按键预设：" + p.file + " → " + p.name + " 已更新，旧文件备份为 " + p.file + ".iru-backup-*");
   std::vector<std::filesystem::path> backups;
   for (const auto& e : std::filesystem::directory_iterator(game.schemes))
     if (e.path().filename().string().find(".iru-backup-") != std::string::npos) backups.push_back(e.path());
@@ -129,9 +130,9 @@ TEST_F(Headless, ALaterRunRemovesTheTemporaryOfAKilledOne) {
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
   EXPECT_FALSE(std::filesystem::exists(game.schemes / stray));
   const auto messages = MessagesSince(mark);
-  EXPECT_NE(std::find(messages.begin(), messages.end(),
-                      "已清理中断的安装留下的临时文件 1 个：" + test::Utf8Of(game.schemes)),
-            messages.end());
+  EXPECT_NE(
+      std::find(messages.begin(), messages.end(), "已清理中断的安装留下的临时文件 1 个：" + test::Utf8Of(game.schemes)),
+      messages.end());
 }
 
 // A player undoes an install from the command line: the backups listed, one restored, bad names refused.
@@ -150,7 +151,9 @@ TEST_F(Headless, ListsAndRestoresBackups) {
   auto messages = MessagesSince(mark);
   const std::regex listed("命令行列出备份：" + std::regex_replace(backup, std::regex(R"([.+])"), R"(\$&)") +
                           R"(  \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}  21 字节)");
-  EXPECT_EQ(std::count_if(messages.begin(), messages.end(), [&](const std::string& m) { return std::regex_match(m, listed); }), 1);
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [&](const std::string& m) { return std::regex_match(m, listed); }),
+            1);
   EXPECT_NE(std::find(messages.begin(), messages.end(), "命令行列出备份完成，共 1 个"), messages.end());
 
   struct Bad {

@@ -39,7 +39,8 @@ TEST(Startup, FontChoiceFollowsTheBundledFiles) {
       {"no fonts folder", {}, "Microsoft YaHei UI"},
       {"only the bold face", {"NotoSansCJKsc-Bold.otf"}, "Noto Sans CJK SC"},
       {"both faces", {"NotoSansSC-Medium.otf", "NotoSansCJKsc-Bold.otf"}, "Noto Sans CJK SC"},
-      {"a broken medium face is skipped", {"broken:NotoSansSC-Medium.otf", "NotoSansCJKsc-Bold.otf"},
+      {"a broken medium face is skipped",
+       {"broken:NotoSansSC-Medium.otf", "NotoSansCJKsc-Bold.otf"},
        "Noto Sans CJK SC"},
   };
   int n = 0;

@@ -18,8 +18,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::ofstream out(argv[2], std::ios::binary);
-  if (what == "exe-dir") out << iruvr::Utf8(iruvr::ExeDir());
-  else if (what == "iru-home") out << iruvr::Utf8(iruvr::LocateIruHome());
-  else return 1;
+  if (what == "exe-dir")
+    out << iruvr::Utf8(iruvr::ExeDir());
+  else if (what == "iru-home")
+    out << iruvr::Utf8(iruvr::LocateIruHome());
+  else
+    return 1;
   return out ? 0 : 1;
 }

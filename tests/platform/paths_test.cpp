@@ -60,14 +60,18 @@ TEST(Conversion, RoundTripsAndReplacesMalformedInput) {
   }
   EXPECT_EQ(Wide("\xE7\x95\x8C"), L"\u754C");
   // A stray continuation byte and a truncated sequence each become U+FFFD.
-  EXPECT_EQ(Wide("a\x80" "b"), L"a\uFFFDb");
+  EXPECT_EQ(Wide("a\x80"
+                 "b"),
+            L"a\uFFFDb");
   EXPECT_EQ(Utf8(Wide("x\xE7\x95")), "x\xEF\xBF\xBD");
 }
 
 TEST(Conversion, UnpairedSurrogatesBecomeReplacementCharacters) {
   if (OnWindows()) {
     const std::wstring lone = {L'a', static_cast<wchar_t>(0xD800), L'b'};
-    EXPECT_EQ(Utf8(lone), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Utf8(lone),
+              "a\xEF\xBF\xBD"
+              "b");
     const std::wstring pair = {static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE80)};
     EXPECT_EQ(Utf8(pair), "\xF0\x9F\x9A\x80");
   } else {

@@ -8,9 +8,7 @@
 #include "sandbox.h"
 
 namespace iruvr {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void PrintTo(const AppSettings& s, std::ostream* os) {
   *os << "{" << s.winX << ", " << s.winY << ", " << s.winW << ", " << s.winH << ", " << s.maximized << ", " << s.page
@@ -19,7 +17,9 @@ void PrintTo(const AppSettings& s, std::ostream* os) {
 
 namespace {
 
-const std::filesystem::path SettingsFile() { return os::FsPath(SettingsFilePath()); }
+const std::filesystem::path SettingsFile() {
+  return os::FsPath(SettingsFilePath());
+}
 const AppSettings kDefaults;
 const std::string kWarnPrefix = "读取设置失败，已使用默认值：";
 
@@ -38,23 +38,34 @@ struct LoadCase {
 
 TEST(LoadSettings, ReadsClampsAndRejects) {
   const LoadCase cases[] = {
-      {"clamped size and page", R"({"winW": 800, "winH": 600, "page": 9})",
-       With([](AppSettings& s) { s.winW = 1024; s.winH = 680; }), nullptr},
-      {"negative page, negative x kept", R"({"page": -1, "winX": -50})",
-       With([](AppSettings& s) { s.winX = -50; }), nullptr},
-      {"float truncates, bool counts", R"({"winX": 12.9, "winY": true, "winW": -1500.7})",
-       With([](AppSettings& s) { s.winX = 12; s.winY = 1; s.winW = 1024; }), nullptr},
-      {"float beyond 32 bits", R"({"winX": 1e20, "winY": -3e9})",
-       With([](AppSettings& s) { s.winX = INT32_MIN; s.winY = INT32_MIN; }), nullptr},
+      {"clamped size and page", R"({"winW": 800, "winH": 600, "page": 9})", With([](AppSettings& s) {
+         s.winW = 1024;
+         s.winH = 680;
+       }),
+       nullptr},
+      {"negative page, negative x kept", R"({"page": -1, "winX": -50})", With([](AppSettings& s) { s.winX = -50; }),
+       nullptr},
+      {"float truncates, bool counts", R"({"winX": 12.9, "winY": true, "winW": -1500.7})", With([](AppSettings& s) {
+         s.winX = 12;
+         s.winY = 1;
+         s.winW = 1024;
+       }),
+       nullptr},
+      {"float beyond 32 bits", R"({"winX": 1e20, "winY": -3e9})", With([](AppSettings& s) {
+         s.winX = INT32_MIN;
+         s.winY = INT32_MIN;
+       }),
+       nullptr},
       {"integers keep their low 32 bits", R"({"winX": 4294967297, "winY": 18446744073709551615})",
-       With([](AppSettings& s) { s.winX = 1; s.winY = -1; }), nullptr},
+       With([](AppSettings& s) {
+         s.winX = 1;
+         s.winY = -1;
+       }),
+       nullptr},
       {"all fields, BOM, extra keys, trailing text",
        "\xEF\xBB\xBF{\"winX\": 5, \"winY\": 6, \"winW\": 1600, \"winH\": 900, \"maximized\": true, \"page\": 3,"
        " \"iruHomeOverride\": \"D:\\\\IRU\", \"gameDirOverride\": \"游戏\", \"extra\": [1]} trailing {",
-       With([](AppSettings& s) {
-         s = {5, 6, 1600, 900, true, 3, "D:\\IRU", "游戏"};
-       }),
-       nullptr},
+       With([](AppSettings& s) { s = {5, 6, 1600, 900, true, 3, "D:\\IRU", "游戏"}; }), nullptr},
       {"empty file", "", kDefaults, "parse error"},
       {"only whitespace", " \n\t ", kDefaults, "parse error"},
       {"comment", "// hello\n{}", kDefaults, "parse error"},

@@ -7,8 +7,8 @@
 
 #include "platform/os.h"
 #include "platform/paths.h"
-#include "run_program.h"
 #include "run_copy.h"
+#include "run_program.h"
 #include "sandbox.h"
 
 namespace iruvr::test {

@@ -284,14 +284,18 @@ TEST(RemoveStrayTemporaries, RemovesOnlyTheTemporariesOfRunsThatAreGone) {
   const GameFolder game;
   unsigned dead = 0;
   {
-    test::RunningProgram ended(test::TestProgram(L"presets_probe"), {test::Utf8Of(test::SandboxDir() / "out1"), "sleep", "30"});
+    test::RunningProgram ended(test::TestProgram(L"presets_probe"),
+                               {test::Utf8Of(test::SandboxDir() / "out1"), "sleep", "30"});
     ASSERT_NE(ended.pid(), 0u);
     dead = ended.pid();
   }
   ASSERT_FALSE(os::ProcessAlive(dead));
-  test::RunningProgram live(test::TestProgram(L"presets_probe"), {test::Utf8Of(test::SandboxDir() / "out2"), "sleep", "30"});
+  test::RunningProgram live(test::TestProgram(L"presets_probe"),
+                            {test::Utf8Of(test::SandboxDir() / "out2"), "sleep", "30"});
   ASSERT_TRUE(os::ProcessAlive(live.pid()));
-  const auto tmp = [](unsigned pid, int n) { return ".iru-vr-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp"; };
+  const auto tmp = [](unsigned pid, int n) {
+    return ".iru-vr-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+  };
   const std::vector<std::string> gone = {tmp(dead, 1), tmp(dead, 27)};
   const std::vector<std::string> kept = {
       tmp(live.pid(), 1),                          // a live run's

@@ -51,12 +51,18 @@ TEST(ParseStartPresets, ReadsWhatTheGameWritesAndNamesWhatItDoesNot) {
   const Case cases[] = {
       {"CRLF", "A\r\nB\r\nC\r\nD\r\n", true, {"A", "B", "C", "D"}, ""},
       {"LF, no last line end", "A\nB\nC\nD", true, {"A", "B", "C", "D"}, ""},
-      {"names with spaces and Chinese", "IRU-VR 键鼠\nKeyboardMouseOnly\nCustom\n我的\n", true,
-       {"IRU-VR 键鼠", "KeyboardMouseOnly", "Custom", "我的"}, ""},
+      {"names with spaces and Chinese",
+       "IRU-VR 键鼠\nKeyboardMouseOnly\nCustom\n我的\n",
+       true,
+       {"IRU-VR 键鼠", "KeyboardMouseOnly", "Custom", "我的"},
+       ""},
       {"the older one-name file", "Custom\r\n", false, {"Custom", "Custom", "Custom", "Custom"}, ""},
       {"ten lines", "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", true, {"A", "B", "C", "D"}, "StartPreset 应有 4 行，实有 10 行"},
       {"a blank line", "A\n\nC\nD\n", true, {"A", "", "C", "D"}, "StartPreset 第 2 行为空"},
-      {"binary bytes", std::string("A\nB\x01\xff\nC\nD\n"), true, {"A", "", "C", "D"},
+      {"binary bytes",
+       std::string("A\nB\x01\xff\nC\nD\n"),
+       true,
+       {"A", "", "C", "D"},
        "StartPreset 第 2 行含无法识别的字节"},
       {"a path for a name", "../../x\nB\nC\nD\n", true, {"", "B", "C", "D"}, "StartPreset 第 1 行含无法识别的字节"},
       {"empty", "", true, {"", "", "", ""}, "StartPreset 应有 4 行，实有 0 行"},
@@ -82,9 +88,9 @@ TEST(ReadStartPresets, PrefersTheFourLineFileAndNeverReadsAHugeOne) {
 
 TEST(FindPlayerFile, TakesTheHighestVersionOfExactlyThatName) {
   const auto folder = test::MakeDir(test::SandboxDir() / "Bindings");
-  for (const char* name : {"Custom.3.0.binds", "Custom.4.0.binds", "Custom.4.1.binds", "Custom.4.x.binds",
-                           "Custom.4.10.binds.iru-backup-20261219-083217", "MyCustom.4.9.binds", "Custom.binds",
-                           "My.Preset.4.2.binds"})
+  for (const char* name :
+       {"Custom.3.0.binds", "Custom.4.0.binds", "Custom.4.1.binds", "Custom.4.x.binds",
+        "Custom.4.10.binds.iru-backup-20261219-083217", "MyCustom.4.9.binds", "Custom.binds", "My.Preset.4.2.binds"})
     test::WriteFile(folder / name, "<Root/>");
   EXPECT_EQ(FindPlayerFile(W(folder), "Custom"), W(folder / "Custom.4.1.binds"));
   EXPECT_EQ(FindPlayerFile(W(folder), "My.Preset"), W(folder / "My.Preset.4.2.binds"));

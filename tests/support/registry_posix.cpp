@@ -3,7 +3,9 @@
 
 namespace iruvr::test {
 
-bool HaveRegistry() { return false; }
+bool HaveRegistry() {
+  return false;
+}
 void SetUserRegString(const std::wstring&, const std::wstring&, const std::wstring&) {}
 
 }  // namespace iruvr::test

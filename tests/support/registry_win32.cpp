@@ -8,7 +8,9 @@
 
 namespace iruvr::test {
 
-bool HaveRegistry() { return true; }
+bool HaveRegistry() {
+  return true;
+}
 
 void SetUserRegString(const std::wstring& subKey, const std::wstring& value, const std::wstring& data) {
   // Never touch a real user's registry: only the runner's throwaway prefix says it may be written.

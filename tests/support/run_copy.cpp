@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "run_program.h"
@@ -11,8 +10,7 @@
 
 namespace iruvr::test {
 
-std::string RunCopyIn(const std::filesystem::path& folder, const std::wstring& program,
-                      std::vector<std::string> args) {
+std::string RunCopyIn(const std::filesystem::path& folder, const std::wstring& program, std::vector<std::string> args) {
   const auto built = TestProgram(program);
   MakeDir(folder);
   const auto copy = folder / built.filename();

@@ -12,8 +12,7 @@ inline constexpr const char* kOutFile = "@OUT@";
 
 // Copies the test program `program` (from beside the running test) into `folder`, runs it there with `args`
 // (kOutFile replaced by a file in the sandbox) and returns what it wrote to that file.
-std::string RunCopyIn(const std::filesystem::path& folder, const std::wstring& program,
-                      std::vector<std::string> args);
+std::string RunCopyIn(const std::filesystem::path& folder, const std::wstring& program, std::vector<std::string> args);
 
 // The logic probe: `what` is exe-dir or iru-home.
 inline std::string RunLogicProbeIn(const std::filesystem::path& folder, const std::string& what) {

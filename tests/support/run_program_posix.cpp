@@ -42,7 +42,9 @@ RunningProgram::RunningProgram(const std::filesystem::path& exe, const std::vect
   }
 }
 
-RunningProgram::~RunningProgram() { Stop(); }
+RunningProgram::~RunningProgram() {
+  Stop();
+}
 
 void RunningProgram::Stop() {
   if (pid_ == 0) return;

@@ -12,9 +12,9 @@ namespace {
 HANDLE Spawn(const std::filesystem::path& exe, const std::vector<std::string>& args, unsigned& pid) {
   std::wstring line = L"\"" + exe.wstring() + L"\"";
   for (const auto& a : args) line += L" \"" + os::FromUtf8(a) + L"\"";
-  STARTUPINFOW si {};
+  STARTUPINFOW si{};
   si.cb = sizeof si;
-  PROCESS_INFORMATION pi {};
+  PROCESS_INFORMATION pi{};
   if (!::CreateProcessW(exe.wstring().c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
     return nullptr;
   ::CloseHandle(pi.hThread);
@@ -40,7 +40,9 @@ RunningProgram::RunningProgram(const std::filesystem::path& exe, const std::vect
   if (handle_) ::WaitForInputIdle(handle_, 2000);
 }
 
-RunningProgram::~RunningProgram() { Stop(); }
+RunningProgram::~RunningProgram() {
+  Stop();
+}
 
 void RunningProgram::Stop() {
   if (!handle_) return;

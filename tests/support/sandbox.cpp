@@ -15,8 +15,8 @@ const std::filesystem::path& SandboxDir() {
   static const std::filesystem::path dir = [] {
     std::random_device rd;
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    auto p = std::filesystem::temp_directory_path() /
-             ("iruvr-test-" + std::to_string(stamp) + "-" + std::to_string(rd()));
+    auto p =
+        std::filesystem::temp_directory_path() / ("iruvr-test-" + std::to_string(stamp) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(p);
     return p;
   }();
@@ -25,9 +25,7 @@ const std::filesystem::path& SandboxDir() {
 
 void EnterSandbox() {
   const auto& root = SandboxDir();
-  const auto set = [&](const wchar_t* name, const char* sub) {
-    os::SetEnvVar(name, W(MakeDir(root / sub)));
-  };
+  const auto set = [&](const wchar_t* name, const char* sub) { os::SetEnvVar(name, W(MakeDir(root / sub))); };
   set(L"HOME", "home");
   set(L"XDG_STATE_HOME", "home/.local/state");
   set(L"XDG_CONFIG_HOME", "home/.config");
@@ -47,7 +45,9 @@ void EnterSandbox() {
   }
 }
 
-bool OnWindows() { return os::Separator() == L'\\'; }
+bool OnWindows() {
+  return os::Separator() == L'\\';
+}
 
 std::filesystem::path TestProgram(const std::wstring& name) {
   return os::FsPath(ExePath(OnWindows() ? name + L".exe" : name));
@@ -71,8 +71,12 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
-std::wstring W(const std::filesystem::path& path) { return os::FromFsPath(path); }
-std::string Utf8Of(const std::filesystem::path& path) { return os::ToUtf8(os::FromFsPath(path)); }
+std::wstring W(const std::filesystem::path& path) {
+  return os::FromFsPath(path);
+}
+std::string Utf8Of(const std::filesystem::path& path) {
+  return os::ToUtf8(os::FromFsPath(path));
+}
 
 std::string LastLine(const std::string& text) {
   if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return "<no CRLF at end>";

@@ -20,7 +20,7 @@ std::filesystem::path TestProgram(const std::wstring& name);
 std::filesystem::path MakeDir(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
-std::wstring W(const std::filesystem::path& path);  // the wide form the product's functions take
+std::wstring W(const std::filesystem::path& path);      // the wide form the product's functions take
 std::string Utf8Of(const std::filesystem::path& path);  // the UTF-8 form the product logs
 
 // The last CRLF-terminated line of `text`, without its CRLF; a marker text when `text` does not end in CRLF.

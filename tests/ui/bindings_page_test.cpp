@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "bindings_fixture.h"
 #include "core/app.h"
 #include "core/event_log.h"
 #include "platform/os.h"
@@ -29,7 +30,6 @@
 #include "ui/art.h"
 #include "ui/bindings_page.h"
 #include "ui/kit.h"
-#include "bindings_fixture.h"
 #include "ui_test_main.h"
 
 namespace {
@@ -178,7 +178,6 @@ Row FindRow(const QWidget* page, int index) {
   }
   return row;
 }
-
 
 int MaxLightness(const QImage& image) {
   int most = 0;
@@ -544,7 +543,8 @@ class BindingsPageTest : public QObject {
     QList<QString> names;
     for (QPushButton* tab : Tabs(h.page.get())) names.push_back(tab->text());
     // The presets with a keymap, then the player's own.
-    QCOMPARE(names, (QList<QString>{QStringLiteral("甲"), QStringLiteral("丙"), QStringLiteral("丁"), QStringLiteral("我的绑定")}));
+    QCOMPARE(names, (QList<QString>{QStringLiteral("甲"), QStringLiteral("丙"), QStringLiteral("丁"),
+                                    QStringLiteral("我的绑定")}));
     QVERIFY(!FindRow(h.page.get(), 1).keymap);
 
     QCOMPARE(FindRow(h.page.get(), 0).tag->text(), QStringLiteral("通用"));

@@ -17,7 +17,9 @@ namespace {
 
 using namespace bindings_fixture;
 
-std::string PresetBytes(int index) { return ReadFile(Shipped(BindsPresets()[static_cast<std::size_t>(index)])); }
+std::string PresetBytes(int index) {
+  return ReadFile(Shipped(BindsPresets()[static_cast<std::size_t>(index)]));
+}
 
 std::string Replaced(std::string text, const std::string& after, const std::string& from, const std::string& to) {
   const auto at = text.find(from, text.find(after));
@@ -203,7 +205,8 @@ class BindingsPlayerTest : public QObject {
     restores[2]->click();
     QCOMPARE(ReadFile(target), std::string("oldest edit"));
     QCOMPARE(h.toasts.back().tone, ToastTone::ok);
-    QCOMPARE(h.toasts.back().text, QStringLiteral("已用 2026-12-19 08:32:17 的备份恢复 %1").arg(QString::fromStdString(preset.file)));
+    QCOMPARE(h.toasts.back().text,
+             QStringLiteral("已用 2026-12-19 08:32:17 的备份恢复 %1").arg(QString::fromStdString(preset.file)));
     QVERIFY(LabelWithText(h.page->backupsCard(), QStringLiteral("3 个备份")));  // "current edit" was held already
 
     ButtonWithText(card, QStringLiteral("打开 ControlSchemes 文件夹"))->click();
@@ -214,8 +217,9 @@ class BindingsPlayerTest : public QObject {
     SetGameEnv(SandboxDir() / "nowhere");
     Harness h;
     h.page->reloadPlayerSide();
-    QVERIFY(LabelWithText(h.page->backupsCard(),
-                          QStringLiteral("还没有任何备份：安装预设时，同名的旧文件会先完整备份，之后可在这里一键恢复。")));
+    QVERIFY(
+        LabelWithText(h.page->backupsCard(),
+                      QStringLiteral("还没有任何备份：安装预设时，同名的旧文件会先完整备份，之后可在这里一键恢复。")));
     QVERIFY(!ButtonWithText(h.page->backupsCard(), QStringLiteral("打开 ControlSchemes 文件夹"))->isEnabled());
   }
 };

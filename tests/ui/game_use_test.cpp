@@ -19,7 +19,9 @@ namespace {
 
 using test::W;
 
-std::string Shipped(const char* file) { return test::ReadFile(os::FsPath(PathJoin(BindsSourceDir(), Wide(file)))); }
+std::string Shipped(const char* file) {
+  return test::ReadFile(os::FsPath(PathJoin(BindsSourceDir(), Wide(file))));
+}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to, const std::string& after = {}) {
   const auto at = text.find(from, after.empty() ? 0 : text.find(after));
@@ -47,9 +49,10 @@ Fixture MakeFixture(const std::string& startPreset) {
   Fixture f;
   f.game = test::SandboxDir() / "Steam Library" / "steamapps" / "common" / "Elite Dangerous";
   f.schemes = test::MakeDir(f.game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
-  test::WriteFile(f.schemes / "KeyboardMouseOnly.binds",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Root PresetName=\"KeyboardMouseOnly\" MajorVersion=\"4\" "
-                  "MinorVersion=\"0\">\n\t<KeyboardLayout>en-US</KeyboardLayout>\n</Root>\n");
+  test::WriteFile(
+      f.schemes / "KeyboardMouseOnly.binds",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Root PresetName=\"KeyboardMouseOnly\" MajorVersion=\"4\" "
+      "MinorVersion=\"0\">\n\t<KeyboardLayout>en-US</KeyboardLayout>\n</Root>\n");
   f.bindings = test::MakeDir(test::SandboxDir() / "玩家 绑定" / "Bindings");
   test::WriteFile(f.bindings / "StartPreset.4.start", startPreset);
   os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", W(f.bindings));
@@ -108,8 +111,11 @@ TEST(GameUse, APlayersFileIsComparedWithTheClosestOfOurs) {
 }
 
 TEST(GameUse, BadFilesAreAStateNeverACrash) {
-  const std::string deep = "<Root PresetName=\"Custom\"><KeyboardLayout>en-US</KeyboardLayout><A>" +
-                           [] { std::string s; for (int i = 0; i < 20000; ++i) s += "<B>"; return s; }();
+  const std::string deep = "<Root PresetName=\"Custom\"><KeyboardLayout>en-US</KeyboardLayout><A>" + [] {
+    std::string s;
+    for (int i = 0; i < 20000; ++i) s += "<B>";
+    return s;
+  }();
   struct Case {
     const char* name;
     std::string bytes;
@@ -158,7 +164,8 @@ TEST(PlayerKeymap, IsDrawnFromThePlayersFileAndDiffersFromThePresets) {
   const keymap::BindsFile player = keymap::ReadBinds(QString::fromStdWString(W(f.bindings / "Custom.4.0.binds")));
   ASSERT_TRUE(player.error.isEmpty()) << player.error.toStdString();
   const keymap::Keymap mine = keymap::DrawPlayerKeymap(player, "我的绑定", "Custom");
-  const keymap::BindsFile preset = keymap::ReadBinds(QString::fromStdWString(PathJoin(BindsSourceDir(), L"iru-vr-keyboard-mouse.binds")));
+  const keymap::BindsFile preset =
+      keymap::ReadBinds(QString::fromStdWString(PathJoin(BindsSourceDir(), L"iru-vr-keyboard-mouse.binds")));
   const keymap::Keymap ours = keymap::DrawKeymap(keymap::Kind::keyboardMouse, preset, "我的绑定", "Custom");
   ASSERT_FALSE(mine.image.isNull());
   EXPECT_GT(mine.image.height(), ours.image.height()) << "the sheet of the other stick follows the keyboard";

@@ -94,8 +94,8 @@ class KitScaffoldTest : public QObject {
   // Kicker over title on the left, the badge in the top-right corner, the description under both.
   void headerCardPlacesItsParts() {
     QLabel* badge = MakeBadge(QStringLiteral("规划中"), "info");
-    std::unique_ptr<QFrame> card(MakeHeaderCard(QStringLiteral("KICKER"), QStringLiteral("标题"), badge,
-                                                QStringLiteral("说明文字"), 130));
+    std::unique_ptr<QFrame> card(
+        MakeHeaderCard(QStringLiteral("KICKER"), QStringLiteral("标题"), badge, QStringLiteral("说明文字"), 130));
     QCOMPARE(card->objectName(), QStringLiteral("card"));
     QCOMPARE(card->minimumHeight(), 130);
     QCOMPARE(card->layout()->contentsMargins(), QMargins(28, 20, 24, 20));

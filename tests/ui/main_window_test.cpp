@@ -30,7 +30,9 @@ AppSettings Stored(int x, int y, int w, int h) {
   return s;
 }
 
-std::filesystem::path SettingsFile() { return os::FsPath(SettingsFilePath()); }
+std::filesystem::path SettingsFile() {
+  return os::FsPath(SettingsFilePath());
+}
 
 QList<QLabel*> Chips(const MainWindow& window) {
   QList<QLabel*> chips;

@@ -15,7 +15,9 @@ void PrepareUiTest() {
   os::SetEnvVar(L"QT_QPA_PLATFORM", L"offscreen");
 }
 
-QString ApplyProgramLook(QApplication& app) { return StartUp(app).family; }
+QString ApplyProgramLook(QApplication& app) {
+  return StartUp(app).family;
+}
 
 void FinishUiTest() {
   std::error_code ec;

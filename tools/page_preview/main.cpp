@@ -96,18 +96,23 @@ int main(int argc, char** argv) {
   for (const State& state : states) {
     const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(state.name));
     auto* overview = new iruvr::ui::OverviewPage(nothing);
-    Render(overview, [overview](const ProbeSnapshot& s) { overview->refresh(s); }, state, out + "/overview" + suffix);
+    Render(
+        overview, [overview](const ProbeSnapshot& s) { overview->refresh(s); }, state, out + "/overview" + suffix);
     auto* bindings = new iruvr::ui::BindingsPage(&controller, nothing);
-    Render(bindings, [bindings](const ProbeSnapshot& s) { bindings->refresh(s); }, state, out + "/bindings" + suffix);
+    Render(
+        bindings, [bindings](const ProbeSnapshot& s) { bindings->refresh(s); }, state, out + "/bindings" + suffix);
     auto* help = new iruvr::ui::HelpPage;
-    Render(help, [help](const ProbeSnapshot& s) { help->refresh(s); }, state, out + "/help" + suffix);
+    Render(
+        help, [help](const ProbeSnapshot& s) { help->refresh(s); }, state, out + "/help" + suffix);
     auto* voice = new iruvr::ui::FeaturePage(iruvr::ui::VoiceSpec(), iruvr::ui::VoiceFooter);
-    Render(voice, [voice](const ProbeSnapshot& s) { voice->refresh(s); }, state, out + "/voice" + suffix);
+    Render(
+        voice, [voice](const ProbeSnapshot& s) { voice->refresh(s); }, state, out + "/voice" + suffix);
   }
   for (const auto& [name, feature] : {std::pair{"holo", &iruvr::ui::HoloSpec}, std::pair{"vr", &iruvr::ui::VrSpec}}) {
     auto* page = new iruvr::ui::FeaturePage(feature(), {});
-    Render(page, [page](const ProbeSnapshot& s) { page->refresh(s); }, states[0],
-           out + "/" + QLatin1String(name) + ".png");
+    Render(
+        page, [page](const ProbeSnapshot& s) { page->refresh(s); }, states[0],
+        out + "/" + QLatin1String(name) + ".png");
   }
   return 0;
 }
