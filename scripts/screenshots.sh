@@ -23,6 +23,22 @@ export XDG_DATA_HOME="$shown/home/.local/share" IRU_VR_IRU_HOME="$shown/no-iru" 
 export IRU_VR_GAME_DIR="$shown/SteamLibrary/steamapps/common/Elite Dangerous"
 mkdir -p "$HOME" "$IRU_VR_GAME_DIR/Products/elite-dangerous-odyssey-64/ControlSchemes"
 ./build/linux/iru-vr --install-binds >/dev/null 2>&1
+# The player's side: a pilot's own edit of the keyboard preset in use for ship and SRV, and a backup of the
+# gamepad preset left by an install over an edited file.
+export IRU_VR_BINDINGS_DIR="$shown/home/Bindings"
+mkdir -p "$IRU_VR_BINDINGS_DIR"
+/usr/bin/python3 - resources/binds/iru-vr-keyboard-mouse.binds "$IRU_VR_BINDINGS_DIR/Custom.4.0.binds" <<'PY'
+import sys
+text = open(sys.argv[1], encoding="utf-8", newline="").read().replace('PresetName="IRU-VR 键鼠"', 'PresetName="Custom"')
+for command, old, new in (("<YawLeftButton>", 'Key="Key_A"', 'Key="Key_Q"'), ("<UseBoostJuice>", 'Key="Key_Tab"', 'Key="Key_LeftAlt"')):
+    at = text.index(old, text.index(command))
+    text = text[:at] + new + text[at + len(old):]
+open(sys.argv[2], "w", encoding="utf-8", newline="").write(text)
+PY
+printf 'IRU-VR 手柄\r\nCustom\r\nCustom\r\nIRU-VR 键鼠\r\n' >"$IRU_VR_BINDINGS_DIR/StartPreset.4.start"
+schemes="$IRU_VR_GAME_DIR/Products/elite-dangerous-odyssey-64/ControlSchemes"
+echo "<!-- the pilot's own edit -->" >"$schemes/iru-vr-gamepad.binds"
+./build/linux/iru-vr --install-binds >/dev/null 2>&1
 
 out=docs/screenshots
 mkdir -p "$out"
@@ -30,3 +46,6 @@ for name in "${iruvr_pages[@]}"; do
   ./build/linux/iru-vr --shot "$out/$name.png" --page "$name"
   echo "screenshots: $out/$name.png"
 done
+# The whole bindings page, down to the player's presets and the backups.
+./build/linux/iru-vr --shot "$out/bindings-full.png" --page bindings --height 2250
+echo "screenshots: $out/bindings-full.png"
