@@ -15,6 +15,7 @@
 #include "core/event_log.h"
 #include "core/startup.h"
 #include "platform/os.h"
+#include "player_preview.h"
 #include "ui/bindings_page.h"
 #include "ui/feature_page.h"
 #include "ui/help_page.h"
@@ -114,5 +115,6 @@ int main(int argc, char** argv) {
         page, [page](const ProbeSnapshot& s) { page->refresh(s); }, states[0],
         out + "/" + QLatin1String(name) + ".png");
   }
+  iruvr::preview::RenderPlayerSide(out, home);
   return 0;
 }
