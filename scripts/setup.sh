@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libutfcpp-dev
   libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 nsis
   xvfb xauth openbox wmctrl x11-utils
   fonts-noto-cjk fonts-noto-cjk-extra fonttools python3-fonttools
   file desktop-file-utils appstream python3-pefile

@@ -4,6 +4,7 @@ player would (the real windows platform plugin on the test run's own X display).
 import glob
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -56,3 +57,34 @@ def make_game(root):
 
 def sandbox():
     return tempfile.mkdtemp(prefix="iruvr-wine-test-")
+
+
+def reg(args):
+    """reg.exe in the prefix; its output goes through the OEM code page, so read values with reg export."""
+    return subprocess.run([WINE_RUN, "reg"] + args, check=False, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60).returncode
+
+
+def run_program(exe_win, env, args=("--install-binds",)):
+    """A Windows program of the prefix, by its Windows path; returns the exit code."""
+    return subprocess.run([WINE_RUN, exe_win] + list(args), env=env, stdin=subprocess.DEVNULL,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120).returncode
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def check_shot(exe_win, env, what):
+    """A screenshot run of the overview through the real windows platform plugin: 1400 x 880, exit code 0."""
+    shot = os.path.join(PREFIX, "drive_c", "users", "Public", "iru-vr 截图.png")
+    if os.path.exists(shot):
+        os.remove(shot)
+    code = run_program(exe_win, env, ["--shot", r"C:\users\Public\iru-vr 截图.png", "--page", "overview"])
+    if code != 0 or not os.path.isfile(shot) or png_size(shot) != (1400, 880):
+        fail("the screenshot run %s gave exit code %d and %r" % (what, code, os.path.isfile(shot) and png_size(shot)))
+    os.remove(shot)
