@@ -197,12 +197,13 @@ QWidget* BindingsPage::buildKeymapCard() {
   side->addWidget(previewMeta_);
   side->addWidget(previewDesc_);
   side->addSpacing(4);
-  side->addWidget(
+  keymapNote_ =
       MakeFlowLabel(QStringLiteral("三张键位图均为Tolvik原版制作，与官方预设一一对应。\n"
                                    "· 点击右侧「查看大图」可按原始分辨率放大浏览；\n"
                                    "· 预设安装后，在游戏「选项 → 控制 → 预设」中选择对应名称即可；\n"
                                    "· 键盘与手柄预设不需要额外设备，摇杆预设需接入对应设备才可在游戏内选中。"),
-                    "muted"));
+                    "muted");
+  side->addWidget(keymapNote_);
   side->addSpacing(4);
   zoomButton_ = MakeButton(QStringLiteral("查看大图"), "ghost", 120, 38);
   connect(zoomButton_, &QPushButton::clicked, this, [this] { openZoom(); });
@@ -258,6 +259,8 @@ void BindingsPage::selectKeymap(int tab) {
   // The tabs are not grouped: the selection alone makes them exclusive, and re-clicking keeps a tab on.
   for (std::size_t i = 0; i < keymapTabs_.size(); ++i) keymapTabs_[i]->setChecked(static_cast<int>(i) == tab);
   if (keymapCache_.size() < keymapTabs_.size()) keymapCache_.resize(keymapTabs_.size());
+  // The presets' note says nothing of the player's own picture.
+  keymapNote_->setVisible(tab != mineTab());
   if (tab == mineTab()) {
     selectMine();
     return;

@@ -127,6 +127,7 @@ class BindingsPage : public QWidget {
   QLabel* previewTitle_ = nullptr;
   QLabel* previewMeta_ = nullptr;
   QLabel* previewDesc_ = nullptr;
+  QLabel* keymapNote_ = nullptr;
   QPushButton* zoomButton_ = nullptr;
   QPushButton* exportButton_ = nullptr;
 };
