@@ -20,17 +20,9 @@ QString SizeText(std::uintmax_t bytes) {
 }
 
 BackupsCard::BackupsCard(Actions actions, QWidget* parent) : QFrame(parent), actions_(std::move(actions)) {
-  setObjectName(QStringLiteral("card"));
-  setFrameShape(QFrame::NoFrame);
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(20, 16, 18, 14);
-  box->setSpacing(8);
-
-  auto* head = new QHBoxLayout;
-  head->addWidget(MakeLabel(QStringLiteral("备份与回滚"), "h3"));
-  head->addStretch(1);
+  QVBoxLayout* box = MakeCardColumn(this, 8);
   badge_ = MakeBadge(QString(), "tag");
-  head->addWidget(badge_);
+  QHBoxLayout* head = MakeCardHead(QStringLiteral("备份与回滚"), badge_);
   folder_ = MakeButton(QStringLiteral("打开 ControlSchemes 文件夹"), "ghost", 0, 34);
   connect(folder_, &QPushButton::clicked, this, [this] {
     if (actions_.openFolder) actions_.openFolder();

@@ -97,12 +97,8 @@ QWidget* BindingsPage::buildPresetCard() {
   QFrame* card = MakeCard("card");
   auto* box = MakeBox<QVBoxLayout>(card, QMargins(20, 16, 18, 12), 0);
 
-  auto* head = new QHBoxLayout;
-  head->addWidget(MakeLabel(QStringLiteral("官方预设"), "h3"));
-  head->addStretch(1);
   countBadge_ = MakeBadge(QStringLiteral("0 / 0 已安装"), "idle");
-  head->addWidget(countBadge_);
-  box->addLayout(head);
+  box->addLayout(MakeCardHead(QStringLiteral("官方预设"), countBadge_));
   box->addSpacing(8);
   box->addWidget(MakeHLine());
 

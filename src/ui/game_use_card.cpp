@@ -15,12 +15,6 @@ namespace {
 // The words the page uses for the four parts elsewhere.
 constexpr const char* kPartWords[kSlotCount] = {"通用", "飞控", "SRV", "步行"};
 
-QLabel* Wrapped(const QString& text, const char* role) {
-  QLabel* label = MakeLabel(text, role);
-  label->setWordWrap(true);
-  return label;
-}
-
 }  // namespace
 
 QString GameUseCard::KindText(PresetKind kind) {
@@ -53,18 +47,9 @@ const char* GameUseCard::KindTone(PresetKind kind) {
 
 GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* parent)
     : QFrame(parent), compare_(std::move(compare)) {
-  setObjectName(QStringLiteral("card"));
-  setFrameShape(QFrame::NoFrame);
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(20, 16, 18, 14);
-  box->setSpacing(8);
-
-  auto* head = new QHBoxLayout;
-  head->addWidget(MakeLabel(QStringLiteral("游戏当前使用"), "h3"));
-  head->addStretch(1);
+  QVBoxLayout* box = MakeCardColumn(this, 8);
   badge_ = MakeBadge(QStringLiteral("未找到目录"), "idle");
-  head->addWidget(badge_);
-  box->addLayout(head);
+  box->addLayout(MakeCardHead(QStringLiteral("游戏当前使用"), badge_));
 
   auto* where = new QHBoxLayout;
   where->setSpacing(8);
@@ -73,10 +58,9 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
   where->addWidget(source_, 0, Qt::AlignVCenter);
   where->addStretch(1);
   box->addLayout(where);
-  folder_ = Wrapped(QString(), "mono");
-  folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  folder_ = MakeSelectableLine(QString(), "mono");
   box->addWidget(folder_);
-  problem_ = Wrapped(QString(), "valueWarn");
+  problem_ = MakeWrappedLabel(QString(), "valueWarn");
   box->addWidget(problem_);
   box->addSpacing(2);
 
@@ -103,10 +87,10 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
     line->addWidget(row.compare, 0, Qt::AlignVCenter);
     box->addLayout(line);
   }
-  unused_ =
-      Wrapped(QStringLiteral("已安装的 IRU-VR 预设目前未被选用：在游戏中打开「选项 → 控制」，在「通用 / 飞控 / SRV / "
-                             "步行」四个预设下拉框中选择以「IRU-VR」开头的预设并应用。"),
-              "faint");
+  unused_ = MakeWrappedLabel(
+      QStringLiteral("已安装的 IRU-VR 预设目前未被选用：在游戏中打开「选项 → 控制」，在「通用 / 飞控 / SRV / "
+                     "步行」四个预设下拉框中选择以「IRU-VR」开头的预设并应用。"),
+      "faint");
   box->addWidget(unused_);
   show(GameUse{}, 0);
 }

@@ -4,6 +4,7 @@
 #include "core/version.h"
 #include "platform/paths.h"
 
+#include <QHBoxLayout>
 #include <QLayoutItem>
 #include <QSizePolicy>
 #include <QStyle>
@@ -87,6 +88,20 @@ QLabel* MakeSelectableLine(const QString& text, const char* role) {
   QLabel* label = MakeFlowLabel(text, role);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
+}
+
+QHBoxLayout* MakeCardHead(const QString& title, QLabel* badge) {
+  auto* head = new QHBoxLayout;
+  head->addWidget(MakeLabel(title, "h3"));
+  head->addStretch(1);
+  if (badge) head->addWidget(badge);
+  return head;
+}
+
+QVBoxLayout* MakeCardColumn(QFrame* card, int spacing) {
+  card->setObjectName(QStringLiteral("card"));
+  card->setFrameShape(QFrame::NoFrame);
+  return MakeBox<QVBoxLayout>(card, kCardMargins, spacing);
 }
 
 QVBoxLayout* MakePageColumn(QWidget* page) {

@@ -39,6 +39,11 @@ QLabel* MakeFlowLabel(const QString& text, const char* role);
 // Flowing text the user can select for copying, such as a path.
 QLabel* MakeSelectableLine(const QString& text, const char* role);
 
+// A card's first row: its title, then `badge` (may be null) at the right.
+QHBoxLayout* MakeCardHead(const QString& title, QLabel* badge);
+// A card that is a class of its own: the card's look and its column layout, kCardMargins around.
+QVBoxLayout* MakeCardColumn(QFrame* card, int spacing);
+
 // The layout of a page: its cards in a column, kPageMargins around and kCardGap between them.
 QVBoxLayout* MakePageColumn(QWidget* page);
 // A layout of type Box (QVBoxLayout, QHBoxLayout) on `owner`, with these margins and this spacing.
