@@ -10,6 +10,7 @@
 
 #include "core/app.h"
 #include "core/event_log.h"
+#include "core/theme.h"
 #include "detect/game_locator.h"
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
@@ -45,8 +46,16 @@ QString ChooseSaveFileWithDialog(QWidget* parent, const QString& caption, const 
 }
 
 bool ConfirmWithDialog(QWidget* parent, const QString& title, const QString& question) {
-  return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-         QMessageBox::Yes;
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+  // The dialog sheet gives the window its dark background and text; the buttons speak the page's language.
+  box.setStyleSheet(theme::ZoomStyleSheet());
+  QPushButton* yes = MakeButton(QStringLiteral("确定"), "primary", 88, 34);
+  QPushButton* no = MakeButton(QStringLiteral("取消"), "ghost", 88, 34);
+  box.addButton(yes, QMessageBox::AcceptRole);
+  box.addButton(no, QMessageBox::RejectRole);
+  box.setDefaultButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 bool OpenFolderInFileManager(const QString& folder) {
