@@ -1,74 +1,220 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Whole-process figures of the real program, measured, never judged:
+"""Whole-process figures of the real program against a floor program, measured, never judged:
 
-  whole_process.py shot BUILD_DIR [RUNS]   screenshot run vs. the floor program: CPU time and peak memory ratios
-                                           (medians of paired runs)
-  whole_process.py idle BUILD_DIR [SECONDS] the open window left alone: CPU time as a share of one core
+  whole_process.py [--wine] shot BUILD_DIR [RUNS]      screenshot run vs. the floor: CPU time and peak memory
+  whole_process.py [--wine] window BUILD_DIR [SECONDS] the open window: first painted frame, resident memory after
+                                                       SECONDS idle (vs. the floor's window), idle CPU
+  whole_process.py [--wine] all BUILD_DIR              the five figures above with their goals
 
-Runs in a throwaway home with the offscreen platform."""
+The floor (bench/floor/shot_floor.cpp) registers the same two fonts and opens a 1400 x 880 window showing the
+program's own screenshot, so that both paint, grab and encode the same picture; its screenshot run has the same
+timers. --wine runs the Windows build (build/mingw) and its floor, built with the same Qt, in that build's prefix.
+Runs in a throwaway home with the offscreen platform. The first painted frame is the first flush that Qt's
+qt.widgets.painting log reports, timed from the start of the process."""
+import glob
 import os
-import resource
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-
-def env_in(box):
-    env = dict(os.environ, HOME=box, XDG_STATE_HOME=box + "/state", XDG_CONFIG_HOME=box + "/config",
-               IRU_VR_GAME_DIR=box + "/no-game", IRU_VR_IRU_HOME=box + "/no-iru", QT_QPA_PLATFORM="offscreen")
-    return env
+MiB = 1024.0
+GOALS = {"cpu": 1.5, "peak": 1.25, "rss": 1.25, "frame": 1.3, "idle": 0.3}
 
 
-def measure(argv, env):
+class Runner:
+    """Starts the program or the floor natively, or under Wine with paths as Windows sees them."""
+
+    def __init__(self, build, wine, box):
+        self.build, self.wine, self.box = os.path.abspath(build), wine, box
+        self.env = dict(os.environ, HOME=box, XDG_STATE_HOME=box + "/state", XDG_CONFIG_HOME=box + "/config",
+                        IRU_VR_GAME_DIR=self.path(box + "/no-game"), IRU_VR_IRU_HOME=self.path(box + "/no-iru"),
+                        QT_QPA_PLATFORM="offscreen")
+        self.env.pop("QT_LOGGING_RULES", None)
+        if wine:
+            self.prefix = os.environ.get("IRUVR_WINEPREFIX", os.path.join(self.build, "wineprefix"))
+            self.env.update(IRUVR_WINEPREFIX=self.prefix, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                            QT_FORCE_STDERR_LOGGING="1")
+
+    def path(self, path):
+        return "Z:" + path.replace("/", "\\") if self.wine else path
+
+    def program(self, *args):
+        return self.argv("iru-vr", list(args))
+
+    def floor(self, picture, *args):
+        return self.argv("shot_floor", [self.path(os.path.join(self.build, "resources")), self.path(picture)] +
+                         list(args))
+
+    def argv(self, name, args):
+        exe = os.path.join(self.build, name + (".exe" if self.wine else ""))
+        return ([os.path.join(self.build, "wine-run.sh")] if self.wine else []) + [exe] + args
+
+    def clear_program_data(self):
+        """Each run starts without the settings and the log of the one before (under Wine they live in the prefix)."""
+        if not self.wine:
+            return
+        for kind in ("Local", "Roaming"):
+            for folder in glob.glob(os.path.join(self.prefix, "drive_c", "users", "*", "AppData", kind, "IRU-VR")):
+                shutil.rmtree(folder, ignore_errors=True)
+
+    def start(self, argv, log_painting=False):
+        self.clear_program_data()
+        env = dict(self.env, QT_LOGGING_RULES="qt.widgets.painting.info=true") if log_painting else self.env
+        return subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE if log_painting else subprocess.DEVNULL)
+
+
+def measure(runner, argv):
     """CPU seconds (user + system) and peak resident memory (KiB) of one run of argv."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = runner.start(argv)
     _, status, usage = os.wait4(proc.pid, 0)
     if status != 0:
-        sys.exit("%s failed with status %d" % (argv[0], status))
-    del before
+        sys.exit("%s failed with status %d" % (argv[-1], status))
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
-def shot(build, runs):
-    with tempfile.TemporaryDirectory() as box:
-        env = env_in(box)
-        program = [os.path.join(build, "iru-vr"), "--shot", box + "/p.png"]
-        floor = [os.path.join(build, "bench", "core", "shot_floor"), os.path.join(build, "resources"), box + "/f.png"]
-        cpu, mem = [], []
-        for _ in range(runs):
-            p_cpu, p_mem = measure(program, env)
-            f_cpu, f_mem = measure(floor, env)
-            cpu.append(p_cpu / f_cpu)
-            mem.append(p_mem / f_mem)
-        print("screenshot run / floor over %d paired runs: CPU time ratio %.2f (median), peak memory ratio %.2f "
-              "(median)" % (runs, statistics.median(cpu), statistics.median(mem)))
-
-
-def idle(build, seconds):
-    with tempfile.TemporaryDirectory() as box:
-        proc = subprocess.Popen([os.path.join(build, "iru-vr")], env=env_in(box), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        time.sleep(3)  # start-up is not idling
-
-        def cpu():
-            with open("/proc/%d/stat" % proc.pid) as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-        start_cpu, start = cpu(), time.time()
-        time.sleep(seconds)
-        used, elapsed = cpu() - start_cpu, time.time() - start
-        proc.terminate()
+def first_frame(runner, argv):
+    """Seconds from the start of the process to its first flush to the window."""
+    start = time.monotonic()
+    proc = runner.start(argv, log_painting=True)
+    try:
+        for line in proc.stderr:
+            if b"Flushing" in line:
+                return time.monotonic() - start
+        sys.exit("%s painted nothing" % argv[-1])
+    finally:
+        proc.kill()
         proc.wait()
-        print("idle window over %.0f s: %.3f s CPU, %.2f %% of one core, %.1f ms per one-second tick"
-              % (elapsed, used, 100 * used / elapsed, 1000 * used / elapsed))
+
+
+def stat_cpu(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def rss_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def wine_server(prefix):
+    """The pid of the Wine server of this prefix, or None."""
+    for comm in glob.glob("/proc/[0-9]*/comm"):
+        try:
+            with open(comm) as f:
+                if f.read().strip() != "wineserver":
+                    continue
+            with open(comm[:-4] + "environ", "rb") as f:
+                if ("WINEPREFIX=" + prefix).encode() in f.read().split(b"\0"):
+                    return int(comm.split("/")[2])
+        except OSError:
+            continue
+    return None
+
+
+def idle_window(runner, argv, seconds):
+    """Resident memory (KiB) after `seconds` left alone, the CPU share of one core over them, and the Wine
+    server's share over the same time."""
+    proc = runner.start(argv)
+    time.sleep(3)  # start-up is not idling
+    server = wine_server(runner.prefix) if runner.wine else None
+    start_cpu, start_server, start = stat_cpu(proc.pid), stat_cpu(server) if server else 0, time.monotonic()
+    time.sleep(seconds)
+    used, elapsed = stat_cpu(proc.pid) - start_cpu, time.monotonic() - start
+    server_used = stat_cpu(server) - start_server if server else None
+    rss = rss_kib(proc.pid)
+    if proc.poll() is not None:
+        sys.exit("%s ended while idle, status %d" % (argv[-1], proc.returncode))
+    proc.kill()
+    proc.wait()
+    return rss, 100 * used / elapsed, None if server_used is None else 100 * server_used / elapsed
+
+
+def picture_of(runner):
+    """The program's own screenshot, for the floor to show."""
+    picture = os.path.join(runner.box, "program.png")
+    measure(runner, runner.program("--shot", runner.path(picture)))
+    return picture
+
+
+def ratio_line(name, program, floor, unit, goal, ratio=None):
+    ratio = program / floor if ratio is None else ratio
+    mark = "meets" if ratio <= goal else "misses"
+    return "%-38s %7.1f %-3s vs floor %7.1f %-3s  x%.2f  (goal <= x%.2f: %s)" % (
+        name, program, unit, floor, unit, ratio, goal, mark)
+
+
+def shot(runner, runs):
+    picture = picture_of(runner)
+    out = os.path.join(runner.box, "out.png")
+    program, floor = [], []
+    for _ in range(runs):
+        program.append(measure(runner, runner.program("--shot", runner.path(out))))
+        floor.append(measure(runner, runner.floor(picture, runner.path(out))))
+    cpu = [p[0] / f[0] for p, f in zip(program, floor)]
+    peak = [p[1] / f[1] for p, f in zip(program, floor)]
+    p_cpu, f_cpu = statistics.median(p[0] for p in program), statistics.median(f[0] for f in floor)
+    p_mem, f_mem = statistics.median(p[1] for p in program), statistics.median(f[1] for f in floor)
+    print("screenshot run, medians of %d paired runs (ratios are medians of the pairs' ratios):" % runs)
+    print(ratio_line("  CPU time", 1000 * p_cpu, 1000 * f_cpu, "ms", GOALS["cpu"], statistics.median(cpu)))
+    print(ratio_line("  peak memory", p_mem / MiB, f_mem / MiB, "MiB", GOALS["peak"], statistics.median(peak)))
+    return picture
+
+
+def window(runner, seconds, picture=None, runs=5):
+    picture = picture or picture_of(runner)
+    frames = [(first_frame(runner, runner.program()), first_frame(runner, runner.floor(picture)))
+              for _ in range(runs)]
+    p_frame, f_frame = statistics.median(p for p, _ in frames), statistics.median(f for _, f in frames)
+    print("window run:")
+    print(ratio_line("  first painted frame (median of %d)" % runs, 1000 * p_frame, 1000 * f_frame, "ms",
+                     GOALS["frame"]))
+    p_rss, p_idle, p_server = idle_window(runner, runner.program(), seconds)
+    f_rss, f_idle, f_server = idle_window(runner, runner.floor(picture), seconds)
+    print(ratio_line("  resident memory after %.0f s idle" % seconds, p_rss / MiB, f_rss / MiB, "MiB", GOALS["rss"]))
+    mark = "meets" if p_idle <= GOALS["idle"] else "misses"
+    print("  idle CPU over %.0f s                    %.2f %% of one core, floor %.2f %%  (goal <= %.1f %%: %s)"
+          % (seconds, p_idle, f_idle, GOALS["idle"], mark))
+    if p_server is not None:
+        print("  Wine's server over the same time:  %.2f %% beside the program, %.2f %% beside the floor"
+              % (p_server, f_server))
+
+
+def main():
+    args = sys.argv[1:]
+    wine = bool(args) and args[0] == "--wine"
+    if wine:
+        args = args[1:]
+    if len(args) < 2 or args[0] not in ("shot", "window", "all"):
+        sys.exit(__doc__)
+    what, build = args[0], args[1]
+    count = float(args[2]) if len(args) > 2 else None
+    with tempfile.TemporaryDirectory() as box:
+        runner = Runner(build, wine, box)
+        started = wine and subprocess.run(["wineserver", "-p"], env=runner.env).returncode == 0
+        try:
+            if wine:  # the prefix's services start once, before anything is timed
+                subprocess.run([os.path.join(runner.build, "wine-run.sh"), "cmd", "/c", "exit"], env=runner.env,
+                               stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if what == "shot":
+                shot(runner, int(count or 10))
+            elif what == "window":
+                window(runner, count or 60)
+            else:
+                window(runner, 60, shot(runner, 10))
+        finally:
+            if started:
+                subprocess.run(["wineserver", "-k"], env=runner.env)
 
 
 if __name__ == "__main__":
-    what, build = sys.argv[1], sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else (10 if what == "shot" else 60)
-    shot(build, count) if what == "shot" else idle(build, count)
+    main()

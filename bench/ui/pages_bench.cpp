@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <memory>
 
 #include "core/app.h"
 #include "core/startup.h"
@@ -89,6 +90,29 @@ void BM_MainWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainWindow)->Unit(benchmark::kMillisecond);
+
+// The first show of a page, built on demand: the switch and the synchronous paint of the window. Page 0 is built
+// with the window; the others must stay instant to the eye (under 16 ms).
+void BM_FirstShow(benchmark::State& state) {
+  const int page = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<MainWindow>();
+    window->skipSaveOnClose = true;
+    window->setPage(0);
+    window->show();
+    window->repaint();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window->setPage(page);
+    window->repaint();
+    state.PauseTiming();
+    window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstShow)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

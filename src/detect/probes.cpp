@@ -19,18 +19,26 @@ bool SameNameAnyCase(const std::wstring& a, const std::wstring& b) {
 
 }  // namespace
 
-ProcessMatch FindProcess(const std::vector<std::wstring>& names) {
-  ProcessMatch match;
+std::vector<ProcessMatch> FindProcesses(const std::vector<std::vector<std::wstring>>& groups) {
+  std::vector<ProcessMatch> matches(groups.size());
+  std::size_t left = groups.size();
   os::ForEachProcess([&](std::uint32_t pid, const std::wstring& exe) {
-    for (const std::wstring& name : names) {
-      if (SameNameAnyCase(exe, name)) {
-        match = {true, pid};
-        return false;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      if (matches[g].found) continue;
+      for (const std::wstring& name : groups[g]) {
+        if (!SameNameAnyCase(exe, name)) continue;
+        matches[g] = {true, pid};
+        --left;
+        break;
       }
     }
-    return true;
+    return left > 0;
   });
-  return match;
+  return matches;
+}
+
+ProcessMatch FindProcess(const std::vector<std::wstring>& names) {
+  return FindProcesses({names}).front();
 }
 
 bool IsProcessRunning(const std::wstring& name) {
@@ -42,10 +50,12 @@ bool SteamVrPresent() {
 
 ProbeSnapshot ProbeAll(const std::wstring& iruHome) {
   ProbeSnapshot snap;
-  const ProcessMatch game = FindProcess({L"EliteDangerous64.exe", L"EliteDangerous32.exe"});
-  snap.gameRunning = game.found;
-  snap.gamePid = game.pid;
-  snap.steamVrRunning = FindProcess({L"vrserver.exe"}).found;
+  // One walk over the process list for both: it is the larger part of what a tick costs.
+  const std::vector<ProcessMatch> found =
+      FindProcesses({{L"EliteDangerous64.exe", L"EliteDangerous32.exe"}, {L"vrserver.exe"}});
+  snap.gameRunning = found[0].found;
+  snap.gamePid = found[0].pid;
+  snap.steamVrRunning = found[1].found;
   snap.iruHomeExists = !iruHome.empty() && DirExists(iruHome);
   snap.iruHome = iruHome;
   snap.vjoy = ProbeVJoy();

@@ -48,6 +48,8 @@ ProbeSnapshot ProbeAll(const std::wstring& iruHome);
 // The first process of one snapshot, in the system's order, whose executable name equals any of `names`
 // (any case, whole name).
 ProcessMatch FindProcess(const std::vector<std::wstring>& names);
+// FindProcess for each group of names, in one walk over the process list.
+std::vector<ProcessMatch> FindProcesses(const std::vector<std::vector<std::wstring>>& groups);
 bool IsProcessRunning(const std::wstring& name);
 bool SteamVrPresent();
 

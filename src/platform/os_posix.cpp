@@ -34,15 +34,16 @@ std::wstring HomeChild(const char* xdgVar, const char* homeSuffix) {
   return FromUtf8(std::string(home ? home : "") + homeSuffix);
 }
 
-// Up to `size` bytes of a small /proc file, read with one call: this runs for every process once a second.
+// Up to `size` bytes (4 KiB at most) of a small /proc file, read with one call: this runs for every process once
+// a second.
 std::string ReadProcFile(int procDir, const std::string& path, std::size_t size) {
   const int fd = ::openat(procDir, path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {};
-  std::string bytes(size, '\0');
-  const ssize_t n = ::read(fd, bytes.data(), size);
+  // On the stack: a string of `size` zeros for every process would be filled and thrown away each second.
+  char bytes[4096];
+  const ssize_t n = ::read(fd, bytes, std::min(size, sizeof bytes));
   ::close(fd);
-  bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-  return bytes;
+  return n > 0 ? std::string(bytes, static_cast<std::size_t>(n)) : std::string();
 }
 
 // argv[0] of a Wine or Proton process is a Windows path: split at both separators.

@@ -12,6 +12,7 @@
 
 #include "core/app.h"
 #include "core/theme.h"
+#include "keymap/preview.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "ui/art.h"
@@ -180,7 +181,7 @@ QWidget* BindingsPage::buildKeymapCard() {
   preview_->setObjectName(QStringLiteral("kmPreview"));
   // The frame rule gives no text colour: without a role the missing-image text would be dark on dark.
   preview_->setProperty("role", QStringLiteral("muted"));
-  preview_->setFixedSize(420, 470);
+  preview_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
   preview_->setAlignment(Qt::AlignCenter);
   previewRow->addWidget(preview_, 0, Qt::AlignTop);
 
@@ -231,21 +232,24 @@ QPushButton* BindingsPage::addKeymapTab(QLayout* tabs, const QString& text) {
   return button;
 }
 
-const QPixmap& BindingsPage::keymapImage(int tab) const {
-  static const QPixmap none;
-  return tab >= 0 && tab < static_cast<int>(keymapCache_.size()) ? keymapCache_[static_cast<std::size_t>(tab)] : none;
+QPixmap BindingsPage::keymapImage(int tab) const {
+  if (tab < 0 || tab >= static_cast<int>(keymapPresets_.size())) return {};
+  if (tab == mineTab()) return mineImage_;
+  const int p = keymapPresets_[static_cast<std::size_t>(tab)];
+  if (p < 0 || p >= static_cast<int>(BindsPresets().size())) return {};
+  return QPixmap(FromWide(PathJoin(KeymapDir(), Wide(BindsPresets()[static_cast<std::size_t>(p)].keymap))));
 }
 
-void BindingsPage::showPreview(const QPixmap& image, const QString& missing) {
-  if (image.isNull()) {
+void BindingsPage::showPreview(const QPixmap& scaled, const QString& missing) {
+  if (scaled.isNull()) {
     preview_->setPixmap(QPixmap());
     preview_->setText(missing);
   } else {
     preview_->clear();
-    preview_->setPixmap(image.scaled(preview_->size() - QSize(16, 16), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    preview_->setPixmap(scaled);
   }
-  zoomButton_->setEnabled(!image.isNull());
-  exportButton_->setEnabled(!image.isNull());
+  zoomButton_->setEnabled(!scaled.isNull());
+  exportButton_->setEnabled(!scaled.isNull());
 }
 
 void BindingsPage::selectKeymap(int tab) {
@@ -254,7 +258,7 @@ void BindingsPage::selectKeymap(int tab) {
   currentKeymap_ = tab;
   // The tabs are not grouped: the selection alone makes them exclusive, and re-clicking keeps a tab on.
   for (std::size_t i = 0; i < keymapTabs_.size(); ++i) keymapTabs_[i]->setChecked(static_cast<int>(i) == tab);
-  if (keymapCache_.size() < keymapTabs_.size()) keymapCache_.resize(keymapTabs_.size());
+  if (previews_.size() < keymapTabs_.size()) previews_.resize(keymapTabs_.size());
   // The presets' note says nothing of the player's own picture.
   keymapNote_->setVisible(tab != mineTab());
   if (tab == mineTab()) {
@@ -265,10 +269,12 @@ void BindingsPage::selectKeymap(int tab) {
   if (p < 0 || p >= static_cast<int>(presets.size())) return;
   const BindsPreset& preset = presets[static_cast<std::size_t>(p)];
 
-  QPixmap& image = keymapCache_[static_cast<std::size_t>(tab)];
-  // A failed load is tried again on the next selection, so an image put in place later shows up.
-  if (image.isNull()) image = QPixmap(FromWide(PathJoin(KeymapDir(), Wide(preset.keymap))));
-  showPreview(image, QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
+  // Only the preview stays: a full picture holds 15 to 20 MiB decoded, and is read again for the zoom and the
+  // export. A failed load is tried again on the next selection, so an image put in place later shows up.
+  QPixmap& preview = previews_[static_cast<std::size_t>(tab)];
+  if (preview.isNull()) preview = keymap::ReadyPreview(FromWide(PathJoin(KeymapDir(), Wide(preset.keymap))));
+  if (preview.isNull()) preview = keymap::PreviewOf(keymapImage(tab));
+  showPreview(preview, QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
 
   previewTitle_->setText(U8(preset.name) + QStringLiteral(" 键位图"));
   previewMeta_->setText(U8(preset.device) + QStringLiteral("  ·  预设名 ") + U8(preset.presetName));
@@ -276,8 +282,7 @@ void BindingsPage::selectKeymap(int tab) {
 }
 
 void BindingsPage::openZoom() {
-  if (currentKeymap_ < 0 || currentKeymap_ >= static_cast<int>(keymapCache_.size())) return;
-  const QPixmap& image = keymapCache_[static_cast<std::size_t>(currentKeymap_)];
+  const QPixmap image = keymapImage(currentKeymap_);
   if (image.isNull()) return;
   const int p = keymapPresets_[static_cast<std::size_t>(currentKeymap_)];
 

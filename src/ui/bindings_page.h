@@ -68,7 +68,8 @@ class BindingsPage : public QWidget {
   int mineTab() const { return static_cast<int>(keymapTabs_.size()) - 1; }
   GameUseCard* gameUseCard() const { return gameUseCard_; }
   BackupsCard* backupsCard() const { return backupsCard_; }
-  const QPixmap& keymapImage(int tab) const;
+  // The full picture of a tab: a preset's read from its file, the player's as last drawn.
+  QPixmap keymapImage(int tab) const;
 
   // Let a test answer the dialogs.
   void setFolderChooser(FolderChooser chooser);
@@ -92,7 +93,7 @@ class BindingsPage : public QWidget {
   QWidget* buildKeymapCard();
   QWidget* buildPresetRow(int index);
   QPushButton* addKeymapTab(QLayout* tabs, const QString& text);
-  void showPreview(const QPixmap& image, const QString& missing);
+  void showPreview(const QPixmap& scaled, const QString& missing);
   void selectMine();
   void syncPlayerSide();
   void refreshBackups();
@@ -121,7 +122,8 @@ class BindingsPage : public QWidget {
   QString stateKey_;
   std::vector<int> keymapPresets_;
   std::vector<QPushButton*> keymapTabs_;
-  std::vector<QPixmap> keymapCache_;
+  std::vector<QPixmap> previews_;  // each preset tab's scaled picture, once shown
+  QPixmap mineImage_;              // the player's keymap in full, drawn again only when its file moves
   int currentKeymap_ = -1;
   QLabel* preview_ = nullptr;
   QLabel* previewTitle_ = nullptr;

@@ -14,6 +14,7 @@
 #include "detect/game_locator.h"
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
+#include "keymap/preview.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "ui/bindings_page.h"
@@ -93,7 +94,7 @@ void BindingsPage::refreshBackups() {
 void BindingsPage::selectMine() {
   const SlotUse& ship = ShipPart(gameUse_.use());
   const std::wstring file = ship.problem.isEmpty() ? FileOfPart(ship) : std::wstring();
-  QPixmap& image = keymapCache_[static_cast<std::size_t>(mineTab())];
+  QPixmap& image = mineImage_;
   // Drawn on demand, and again only when the file or its stamp moved.
   const FileStamp stamp = file.empty() ? FileStamp{} : StampOf(file);
   if (file != mineDrawn_ || !(stamp == mineStamp_)) {
@@ -113,7 +114,7 @@ void BindingsPage::selectMine() {
                               ? QStringLiteral("未找到玩家绑定目录：无法读取你在游戏中使用的绑定")
                           : !ship.problem.isEmpty() ? QStringLiteral("飞控绑定文件无法读取：") + ship.problem
                                                     : QStringLiteral("未找到飞控使用的绑定文件");
-  showPreview(image, missing);
+  showPreview(keymap::PreviewOf(image), missing);
   previewTitle_->setText(QStringLiteral("我的绑定"));
   previewMeta_->setText(ship.name.isEmpty() ? QStringLiteral("飞控：—")
                                             : QStringLiteral("飞控：") + ship.name + QStringLiteral("  ·  ") +
@@ -122,7 +123,7 @@ void BindingsPage::selectMine() {
 }
 
 void BindingsPage::onExportKeymap() {
-  const QPixmap& image = keymapImage(currentKeymap_);
+  const QPixmap image = keymapImage(currentKeymap_);
   if (image.isNull() || !saveFile_) return;
   const int p = keymapPresets_[static_cast<std::size_t>(currentKeymap_)];
   const QString suggested = p < 0

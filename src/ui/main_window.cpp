@@ -159,17 +159,39 @@ QWidget* MainWindow::buildTopBar() {
 
 QWidget* MainWindow::buildPages() {
   stack_ = new QStackedWidget;
-  const auto toast = [this](const QString& text, ToastTone tone) { showToast(text, tone); };
-  overviewPage_ = new OverviewPage(toast);
-  featurePages_[0] = new FeaturePage(HoloSpec(), {});
-  bindingsPage_ = new BindingsPage(&app_, toast);
-  featurePages_[2] = new FeaturePage(VrSpec(), {});
-  featurePages_[3] = new FeaturePage(VoiceSpec(), [](const ProbeSnapshot& s) { return VoiceFooter(s); });
-  helpPage_ = new HelpPage;
-  for (QWidget* page : std::initializer_list<QWidget*>{overviewPage_, featurePages_[0], bindingsPage_, featurePages_[2],
-                                                       featurePages_[3], helpPage_})
-    stack_->addWidget(wrapScroll(page));
+  // Empty places: a page is built the first time it is shown, so a start pays for the visible page alone.
+  for (int i = 0; i < kPageCount; ++i) stack_->addWidget(wrapScroll(nullptr));
   return stack_;
+}
+
+QWidget* MainWindow::buildPage(int index) {
+  const auto toast = [this](const QString& text, ToastTone tone) { showToast(text, tone); };
+  switch (index) {
+    case 0:
+      return overviewPage_ = new OverviewPage(toast);
+    case 1:
+      return featurePages_[0] = new FeaturePage(HoloSpec(), {});
+    case 2:
+      return bindingsPage_ = new BindingsPage(&app_, toast);
+    case 3:
+      return featurePages_[2] = new FeaturePage(VrSpec(), {});
+    case 4:
+      return featurePages_[3] = new FeaturePage(VoiceSpec(), [](const ProbeSnapshot& s) { return VoiceFooter(s); });
+    default:
+      return helpPage_ = new HelpPage;
+  }
+}
+
+void MainWindow::ensurePage(int index) {
+  auto* area = static_cast<QScrollArea*>(stack_->widget(index));
+  if (area->widget()) return;
+  QWidget* page = buildPage(index);
+  page->setAutoFillBackground(false);
+  // Styled in its place before the area measures it: measured bare, every label would be laid out once more in
+  // the default font, loading glyphs the page never shows.
+  page->setParent(area->viewport());
+  page->ensurePolished();
+  area->setWidget(page);
 }
 
 void MainWindow::buildToast() {
@@ -192,8 +214,10 @@ QScrollArea* MainWindow::wrapScroll(QWidget* page) {
   // Transparent all the way down, so the root colour of the style sheet shows through.
   area->setAutoFillBackground(false);
   area->viewport()->setAutoFillBackground(false);
-  page->setAutoFillBackground(false);
-  area->setWidget(page);
+  if (page) {
+    page->setAutoFillBackground(false);
+    area->setWidget(page);
+  }
   return area;
 }
 
@@ -205,6 +229,7 @@ void MainWindow::setPage(int index) {
 
 void MainWindow::applyPage(int index) {
   if (index < 0 || index >= kPageCount) return;
+  ensurePage(index);
   stack_->setCurrentIndex(index);
   const qreal ratio = ScreenRatio(this);
   for (int i = 0; i < kPageCount; ++i) {

@@ -32,6 +32,7 @@ class MainWindow : public QMainWindow {
   void setPage(int index);
   void showToast(const QString& text, ToastTone tone);
   void centerOnScreen();
+  // The scroll area a page sits in; without a page it is an empty place for one.
   static QScrollArea* wrapScroll(QWidget* page);
 
   // Set by the screenshot run: closing then records nothing.
@@ -42,7 +43,7 @@ class MainWindow : public QMainWindow {
   // The call that darkens the title bar on the first show; the OS layer's unless a test watches it.
   void setDarkTitleBarCall(std::function<void(std::uintptr_t)> call) { darkTitleBar_ = std::move(call); }
 
-  // For tests: the controller and the widgets they look at.
+  // For tests: the controller and the widgets they look at. A page is in the stack once it has been shown.
   App& app() { return app_; }
   QLabel* toastLabel() const { return toastLabel_; }
   QStackedWidget* stack() const { return stack_; }
@@ -59,6 +60,8 @@ class MainWindow : public QMainWindow {
   QWidget* buildContent();
   QWidget* buildTopBar();
   QWidget* buildPages();
+  QWidget* buildPage(int index);
+  void ensurePage(int index);
   void buildToast();
   void applyPage(int index);
   void refreshCurrentPage();

@@ -105,6 +105,24 @@ TEST(SteamVr, IsItsServerProcess) {
   EXPECT_EQ(FindProcess({L"VRSERVER.EXE"}).pid, server.pid);
 }
 
+// One walk serves both searches: whichever of the two is listed first, the other is still found.
+TEST(ProbeAll, FindsTheGameAndSteamVrRunningTogether) {
+  const test::Running game = StartAs("EliteDangerous64.exe");
+  const test::Running server = StartAs("vrserver.exe");
+  ASSERT_TRUE(
+      Eventually([&] { return Listed(game.pid, L"EliteDangerous64.exe") && Listed(server.pid, L"vrserver.exe"); }));
+  const ProbeSnapshot snap = ProbeAll(L"");
+  EXPECT_TRUE(snap.gameRunning);
+  EXPECT_EQ(snap.gamePid, game.pid);
+  EXPECT_TRUE(snap.steamVrRunning);
+  const std::vector<ProcessMatch> found =
+      FindProcesses({{L"vrserver.exe"}, {L"nothing.exe"}, {L"ELITEDANGEROUS64.EXE"}});
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].pid, server.pid);
+  EXPECT_FALSE(found[1].found);
+  EXPECT_EQ(found[2].pid, game.pid);
+}
+
 TEST(ProcessList, FallsBackToTheKernelsNameWhenArgvZeroHasNoFileName) {
   if (OnWindows()) GTEST_SKIP() << "Linux only";
   const test::Running server = StartAs("vrserver.exe", "Z:\\games\\");

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QSet>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
+#include "keymap/preview.h"
 #include "presets/manifest.h"
 
 namespace iruvr {
@@ -164,6 +166,22 @@ TEST(ShippedKeymaps, ShowEveryBindingOfTheirDevice) {
       EXPECT_GT(bright, 20) << l.commands.join(',').toStdString();
     }
   }
+}
+
+// The page shows these in place of scaling the full pictures: they must be exactly what it would scale.
+TEST(ShippedKeymaps, PreviewsAreThePicturesScaledAsThePageScalesThem) {
+  int previews = 0;
+  for (const auto& preset : ShippedManifest()) {
+    if (preset.keymap.empty()) continue;
+    SCOPED_TRACE(preset.keymap);
+    const QString file = kBuilt + "/keymaps/" + Q(preset.keymap);
+    const QPixmap ready = keymap::ReadyPreview(file);
+    ASSERT_FALSE(ready.isNull());
+    const QImage expected = keymap::PreviewOf(QPixmap(file)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(ready.toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    ++previews;
+  }
+  EXPECT_EQ(previews, 3);
 }
 
 }  // namespace

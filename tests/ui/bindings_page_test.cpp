@@ -560,6 +560,27 @@ class BindingsPageTest : public QObject {
     QCOMPARE(Preview(h.page.get())->pixmap().size(), QSize(378, 454));
   }
 
+  // The page keeps only a preset's preview: the zoom and the export still get the full picture, read again.
+  void aPresetsKeymapIsZoomedAndExportedAtFullSize() {
+    if (Layout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
+    Harness h;
+    QCOMPARE(Preview(h.page.get())->pixmap().size(), QSize(404, 202));
+    h.page->openZoom();
+    const QList<QDialog*> dialogs = h.page->findChildren<QDialog*>();
+    QCOMPARE(dialogs.size(), 1);
+    QLabel* full = dialogs[0]->findChild<QLabel*>();
+    QVERIFY(full);
+    QCOMPARE(full->pixmap().size(), QSize(1200, 600));
+    dialogs[0]->close();
+
+    const fs::path out = SandboxDir() / "exported";
+    h.saveAnswer = QString::fromStdWString(W(out));
+    h.page->onExportKeymap();
+    QCOMPARE(h.suggestedSave, QStringLiteral("甲 键位图.png"));
+    QCOMPARE(QImage(h.saveAnswer + QStringLiteral(".png")).size(), QSize(1200, 600));
+    QCOMPARE(h.toasts.back().tone, ToastTone::ok);
+  }
+
   void missingKeymapThenPutInPlace() {
     if (Layout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
     Harness h;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Draws the keymap image of a preset from its .binds file.
 // Usage: iruvr_keymap KIND binds.json PRESET_FILE OUT.png FONT_DIR   (KIND: keyboard-mouse, gamepad, x56)
-// The title and subtitle come from the preset's manifest entry, as the bindings page shows them.
+// The title and subtitle come from the preset's manifest entry, as the bindings page shows them. The page's
+// preview of the image goes to previews/ beside it.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,9 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <cstdio>
 
 #include "keymap/keymap.h"
+#include "keymap/preview.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,6 +62,13 @@ int main(int argc, char** argv) {
   const auto keymap = iruvr::keymap::DrawKeymap(*kind, binds, title, subtitle);
   if (!keymap.image.save(outPath, "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(outPath));
+    return 1;
+  }
+  // The page's preview, scaled from the saved picture just as the page would scale it.
+  const QString previewPath = iruvr::keymap::PreviewFileOf(outPath);
+  if (!QDir().mkpath(QFileInfo(previewPath).path()) ||
+      !iruvr::keymap::PreviewOf(QPixmap(outPath)).save(previewPath, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(previewPath));
     return 1;
   }
   return 0;

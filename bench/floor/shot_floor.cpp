@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The floor for the screenshot run: a plain 1400 x 880 window with the same fonts, the same three timers, one
-// grab and one save. Usage: shot_floor RESOURCES_DIR OUT.png
+// The floor the program is measured against: the same two fonts and a 1400 x 880 window showing the program's own
+// screenshot, so that both paint, grab and encode the same picture. With OUT.png it runs the screenshot run's three
+// timers, one grab and one save; without it the window stays open until it is ended.
+// Usage: shot_floor RESOURCES_DIR PICTURE.png [OUT.png]
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -13,14 +17,18 @@ int main(int argc, char** argv) {
   QFontDatabase::addApplicationFont(fonts + QStringLiteral("NotoSansSC-Medium.otf"));
   QFontDatabase::addApplicationFont(fonts + QStringLiteral("NotoSansCJKsc-Bold.otf"));
   QMainWindow window;
-  window.setCentralWidget(new QWidget);
+  auto* picture = new QLabel;
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setPixmap(QPixmap(QString::fromLocal8Bit(argv[2])));
+  window.setCentralWidget(picture);
   window.resize(1400, 880);
   window.show();
+  if (argc < 4) return QApplication::exec();
   QTimer::singleShot(180, &window, [&window] { window.resize(1400, 880); });
   QTimer::singleShot(260, &window, [] {});
-  const QString out = QString::fromLocal8Bit(argv[2]);
+  const QString out = QString::fromLocal8Bit(argv[3]);
   QTimer::singleShot(800, &window, [&window, out] {
-    window.centralWidget()->grab().save(out);
+    window.centralWidget()->grab().toImage().save(out);
     QApplication::quit();
   });
   return QApplication::exec();
