@@ -127,7 +127,7 @@ def wine_server(prefix):
     for comm in glob.glob("/proc/[0-9]*/comm"):
         try:
             with open(comm) as f:
-                if f.read().strip() != "wineserver":
+                if not f.read().startswith("wineserver"):
                     continue
             with open(comm[:-4] + "environ", "rb") as f:
                 if ("WINEPREFIX=" + prefix).encode() in f.read().split(b"\0"):
