@@ -9,9 +9,13 @@
 
 The floor (bench/floor/shot_floor.cpp) registers the same two fonts and opens a 1400 x 880 window showing the
 program's own screenshot, so that both paint, grab and encode the same picture; its screenshot run has the same
-timers. --wine runs the Windows build (build/mingw) and its floor, built with the same Qt, in that build's prefix.
-Runs in a throwaway home with the offscreen platform. The first painted frame is the first flush that Qt's
-qt.widgets.painting log reports, timed from the start of the process."""
+timers. Natively both run in a throwaway home with the offscreen platform. --wine runs the Windows build
+(build/mingw) and its floor, built with the same Qt, in that build's prefix with the real windows platform on the
+caller's X display:
+  xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24 -nolisten tcp" \
+      bench/whole_process.py --wine all build/mingw
+The first painted frame is the first flush that Qt's qt.widgets.painting log reports, timed from the start of the
+process; the log itself costs the program about 2 % more instructions than the floor before that frame."""
 import glob
 import os
 import shutil
@@ -22,6 +26,7 @@ import tempfile
 import time
 
 MiB = 1024.0
+PAINTING_LOG = "qt.widgets.painting.info=true"
 GOALS = {"cpu": 1.5, "peak": 1.25, "rss": 1.25, "frame": 1.3, "idle": 0.3}
 
 
@@ -35,9 +40,13 @@ class Runner:
                         QT_QPA_PLATFORM="offscreen")
         self.env.pop("QT_LOGGING_RULES", None)
         if wine:
-            self.prefix = os.environ.get("IRUVR_WINEPREFIX", os.path.join(self.build, "wineprefix"))
-            self.env.update(IRUVR_WINEPREFIX=self.prefix, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                            QT_FORCE_STDERR_LOGGING="1")
+            # As a player runs it: the real windows platform, on the X display the caller gives (xvfb-run).
+            if not os.environ.get("DISPLAY"):
+                sys.exit("--wine needs an X display: run it under xvfb-run")
+            del self.env["QT_QPA_PLATFORM"]
+            # A prefix of its own: Wine passes no QT_ variable on, so the log is switched on in its registry.
+            self.prefix = os.path.join(self.build, "bench-wineprefix")
+            self.env.update(IRUVR_WINEPREFIX=self.prefix, WINEPREFIX=self.prefix, WINEDEBUG="-all")
 
     def path(self, path):
         return "Z:" + path.replace("/", "\\") if self.wine else path
@@ -61,9 +70,17 @@ class Runner:
             for folder in glob.glob(os.path.join(self.prefix, "drive_c", "users", "*", "AppData", kind, "IRU-VR")):
                 shutil.rmtree(folder, ignore_errors=True)
 
+    def log_painting(self, on):
+        """Under Wine: Qt's painting log on stderr for the programs started from now on, or off again."""
+        for name, value in (("QT_LOGGING_RULES", PAINTING_LOG), ("QT_FORCE_STDERR_LOGGING", "1")):
+            args = ["add", r"HKCU\Environment", "/v", name, "/d", value, "/f"] if on else \
+                ["delete", r"HKCU\Environment", "/v", name, "/f"]
+            subprocess.run([os.path.join(self.build, "wine-run.sh"), "reg"] + args, env=self.env,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
     def start(self, argv, log_painting=False):
         self.clear_program_data()
-        env = dict(self.env, QT_LOGGING_RULES="qt.widgets.painting.info=true") if log_painting else self.env
+        env = dict(self.env, QT_LOGGING_RULES=PAINTING_LOG) if log_painting and not self.wine else self.env
         return subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE if log_painting else subprocess.DEVNULL)
 
@@ -110,7 +127,7 @@ def wine_server(prefix):
     for comm in glob.glob("/proc/[0-9]*/comm"):
         try:
             with open(comm) as f:
-                if f.read().strip() != "wineserver":
+                if not f.read().startswith("wineserver"):
                     continue
             with open(comm[:-4] + "environ", "rb") as f:
                 if ("WINEPREFIX=" + prefix).encode() in f.read().split(b"\0"):
@@ -171,8 +188,14 @@ def shot(runner, runs):
 
 def window(runner, seconds, picture=None, runs=5):
     picture = picture or picture_of(runner)
-    frames = [(first_frame(runner, runner.program()), first_frame(runner, runner.floor(picture)))
-              for _ in range(runs)]
+    if runner.wine:
+        runner.log_painting(True)
+    try:
+        frames = [(first_frame(runner, runner.program()), first_frame(runner, runner.floor(picture)))
+                  for _ in range(runs)]
+    finally:
+        if runner.wine:
+            runner.log_painting(False)
     p_frame, f_frame = statistics.median(p for p, _ in frames), statistics.median(f for _, f in frames)
     print("window run:")
     print(ratio_line("  first painted frame (median of %d)" % runs, 1000 * p_frame, 1000 * f_frame, "ms",
@@ -199,12 +222,16 @@ def main():
     count = float(args[2]) if len(args) > 2 else None
     with tempfile.TemporaryDirectory() as box:
         runner = Runner(build, wine, box)
-        started = wine and subprocess.run(["wineserver", "-p"], env=runner.env).returncode == 0
+        started = False
+        if wine:  # the prefix made and its services started once, before anything is timed
+            run_quietly = dict(env=runner.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+            if not os.path.isdir(runner.prefix):
+                subprocess.run([os.path.join(runner.build, "wine-run.sh"), "cmd", "/c", "exit"], **run_quietly)
+                subprocess.run(["wineserver", "-w"], **run_quietly)
+            started = subprocess.run(["wineserver", "-p"], **run_quietly).returncode == 0
+            subprocess.run([os.path.join(runner.build, "wine-run.sh"), "cmd", "/c", "exit"], **run_quietly)
         try:
-            if wine:  # the prefix's services start once, before anything is timed
-                subprocess.run([os.path.join(runner.build, "wine-run.sh"), "cmd", "/c", "exit"], env=runner.env,
-                               stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if what == "shot":
                 shot(runner, int(count or 10))
             elif what == "window":

@@ -187,10 +187,6 @@ void MainWindow::ensurePage(int index) {
   if (area->widget()) return;
   QWidget* page = buildPage(index);
   page->setAutoFillBackground(false);
-  // Styled in its place before the area measures it: measured bare, every label would be laid out once more in
-  // the default font, loading glyphs the page never shows.
-  page->setParent(area->viewport());
-  page->ensurePolished();
   area->setWidget(page);
 }
 
