@@ -10,8 +10,8 @@
 The floor (bench/floor/shot_floor.cpp) registers the same two fonts and opens a 1400 x 880 window showing the
 program's own screenshot, so that both paint, grab and encode the same picture; its screenshot run has the same
 timers. Natively both run in a throwaway home with the offscreen platform. --wine runs the Windows build
-(build/mingw) and its floor, built with the same Qt, in that build's prefix with the real windows platform on the
-caller's X display:
+(build/mingw) and its floor, built with the same Qt, in a prefix of the benchmark's own in that build folder, with
+the real windows platform on the caller's X display:
   xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24 -nolisten tcp" \
       bench/whole_process.py --wine all build/mingw
 The first painted frame is the first flush that Qt's qt.widgets.painting log reports, timed from the start of the
@@ -115,11 +115,14 @@ def stat_cpu(pid):
 
 
 def rss_kib(pid):
+    """Resident memory (KiB) and its private part: mapped files, as the fonts and the code, are the rest."""
+    fields = {}
     with open("/proc/%d/status" % pid) as f:
         for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "RssAnon"):
+                fields[name] = int(value.split()[0])
+    return fields.get("VmRSS", 0), fields.get("RssAnon", 0)
 
 
 def wine_server(prefix):
@@ -202,7 +205,10 @@ def window(runner, seconds, picture=None, runs=5):
                      GOALS["frame"]))
     p_rss, p_idle, p_server = idle_window(runner, runner.program(), seconds)
     f_rss, f_idle, f_server = idle_window(runner, runner.floor(picture), seconds)
-    print(ratio_line("  resident memory after %.0f s idle" % seconds, p_rss / MiB, f_rss / MiB, "MiB", GOALS["rss"]))
+    print(ratio_line("  resident memory after %.0f s idle" % seconds, p_rss[0] / MiB, f_rss[0] / MiB, "MiB",
+                     GOALS["rss"]))
+    print("    of which private (not mapped files)  %7.1f MiB vs floor %7.1f MiB  x%.2f"
+          % (p_rss[1] / MiB, f_rss[1] / MiB, p_rss[1] / f_rss[1]))
     mark = "meets" if p_idle <= GOALS["idle"] else "misses"
     print("  idle CPU over %.0f s                    %.2f %% of one core, floor %.2f %%  (goal <= %.1f %%: %s)"
           % (seconds, p_idle, f_idle, GOALS["idle"], mark))
