@@ -169,12 +169,9 @@ int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const 
   }
   if (existed) {
     // So that the restore can itself be undone, unless a backup holds these bytes already.
-    bool held = false;
-    for (const BackupEntry& e : ListBackups(preset, gameDir)) {
-      if (!e.readable) continue;
-      std::string other;
-      held = held || (os::ReadWholeFile(e.path, other, error) && other == current);
-    }
+    // The listing already compared every backup with the installed file.
+    const std::vector<BackupEntry> backups = ListBackups(preset, gameDir);
+    const bool held = std::any_of(backups.begin(), backups.end(), [](const BackupEntry& e) { return e.sameAsCurrent; });
     const os::LocalTime now = os::Now();
     std::wstring kept;
     if (!held && !WriteNewBackup(target, current, now, kept)) {
