@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The floor the program is measured against: the same two fonts and a 1400 x 880 window showing the program's own
-// screenshot, so that both paint, grab and encode the same picture. With OUT.png it runs the screenshot run's three
-// timers, one grab and one save; without it the window stays open until it is ended.
-// Usage: shot_floor RESOURCES_DIR PICTURE.png [OUT.png]
+// The floor the program is measured against: the same fonts, registered the same way, and a 1400 x 880 window showing
+// the program's own screenshot, so that both paint, grab and encode the same picture. With OUT.png it runs the
+// screenshot run's three timers, one grab and one save; without it the window stays open until it is ended. Usage:
+// shot_floor RESOURCES_DIR PICTURE.png [OUT.png]
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QTimer>
 
+#include "core/bundled_fonts.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 3) return 2;
-  const QString fonts = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/fonts/");
-  QFontDatabase::addApplicationFont(fonts + QStringLiteral("NotoSansSC-Medium.otf"));
-  QFontDatabase::addApplicationFont(fonts + QStringLiteral("NotoSansCJKsc-Bold.otf"));
+  iruvr::RegisterBundledFonts(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/fonts/"));
   QMainWindow window;
   auto* picture = new QLabel;
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -2,26 +2,15 @@
 #include "core/startup.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QStyleFactory>
 
+#include "core/bundled_fonts.h"
 #include "core/event_log.h"
 #include "core/theme.h"
 #include "platform/paths.h"
 #include "ui/kit.h"
 
 namespace iruvr {
-
-QString RegisterBundledFonts(const QString& fontDir) {
-  QString family = QString::fromLatin1(kFallbackFamily);
-  for (const char* file : {"NotoSansSC-Medium.otf", "NotoSansCJKsc-Bold.otf"}) {
-    const int id = QFontDatabase::addApplicationFont(fontDir + QString::fromLatin1(file));
-    if (id < 0) continue;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty() && family == QLatin1String(kFallbackFamily)) family = families.first();
-  }
-  return family;
-}
 
 Startup StartUp(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("IRU-VR"));

@@ -5,14 +5,10 @@
 #include <QApplication>
 #include <QString>
 
+#include "core/bundled_fonts.h"
 #include "core/launch_options.h"
 
 namespace iruvr {
-
-inline constexpr const char* kFallbackFamily = "Microsoft YaHei UI";
-
-// Registers both bundled fonts; the first that names a family decides.
-QString RegisterBundledFonts(const QString& fontDir);
 
 struct Startup {
   QString family;

@@ -59,6 +59,7 @@ def check_layout(usr, app_id):
         fail("bin/iru-vr leads to no executable")
     app = os.path.join(usr, "lib", "iru-vr")
     required = ["resources/fonts/NotoSansSC-Medium.otf", "resources/fonts/NotoSansCJKsc-Bold.otf",
+                "resources/fonts/NotoSansCJKsc-Regular.otf",
                 "resources/fonts/OFL.txt", "resources/binds/binds.json", "resources/keymaps/keyboard-mouse.png"]
     missing = [f for f in required if not os.path.isfile(os.path.join(app, f))]
     if missing:

@@ -26,7 +26,8 @@ REQUIRED = [
     "iru-vr.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
     "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
     "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll",
-    "resources/fonts/NotoSansSC-Medium.otf", "resources/fonts/NotoSansCJKsc-Bold.otf", "resources/fonts/OFL.txt",
+    "resources/fonts/NotoSansSC-Medium.otf", "resources/fonts/NotoSansCJKsc-Bold.otf",
+    "resources/fonts/NotoSansCJKsc-Regular.otf", "resources/fonts/OFL.txt",
     "resources/binds/binds.json", "resources/keymaps/keyboard-mouse.png", "LICENSE",
     "licenses/Qt-LGPL-3.0.txt",
 ]
