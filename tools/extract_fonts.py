@@ -3,8 +3,10 @@
 """Extracts the Simplified Chinese faces the program ships from Debian's Noto CJK collections, cut down to the
 characters a Chinese desktop program shows.
 
-Usage: extract_fonts.py OUT_DIR
-The output is byte-for-byte the same on every run (no time stamps are recalculated).
+Usage: extract_fonts.py OUT_DIR FRONT.txt
+The output is byte-for-byte the same on every run (no time stamps are recalculated). FRONT.txt holds the
+characters of the program's own texts (tools/ui_characters.py): their glyphs are numbered first, so the window
+reads them from a few adjacent pages of the file (tools/glyph_order.py).
 
 A whole face holds 65,535 glyphs in 16 MB; the few hundred the window draws lie all over it, and the kernel maps
 64 KB of the file around each one it reads. The faces are cut to GB 2312 (the 6,763 common hanzi), the Latin,
@@ -13,12 +15,15 @@ and layout rules of those characters unchanged. Text outside them falls back to 
 The Regular face is the one a Linux system's own Noto Sans CJK SC draws normal text with; the program puts it in
 the system face's place when the system has one (see RegisterBundledFonts).
 """
+import logging
 import multiprocessing
 import os
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection
+
+import glyph_order
 
 NOTO = "/usr/share/fonts/opentype/noto"
 FACES = [
@@ -69,8 +74,10 @@ def characters():
 
 def cut(font):
     """Keeps the glyphs of characters() with their hints, every layout feature and every name, and the face's
-    Unicode-range bits, which Windows reads for the scripts a font supports."""
+    Unicode-range bits, which Windows reads for the scripts a font supports. The outlines are written out whole,
+    without shared subroutines: a glyph then reads its own bytes only, not subroutines from all over the file."""
     options = subset.Options()
+    options.desubroutinize = True
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.name_legacy = True
@@ -83,15 +90,28 @@ def cut(font):
     subsetter.subset(font)
 
 
-def extract(collection, postscript_name, out_path):
+def front_glyphs(font, front):
+    """The glyphs of printable ASCII and of the program's own texts, in code-point order."""
+    cmap = font.getBestCmap()
+    codes = sorted(set(range(0x20, 0x7F)) | {ord(c) for c in front})
+    return [cmap[code] for code in codes if code in cmap]
+
+
+def extract(collection, postscript_name, out_path, front):
     ttc = TTCollection(os.path.join(NOTO, collection))
     for font in ttc.fonts:
         if font["name"].getDebugName(6) == postscript_name:
             font.recalcTimestamp = False
             one_family(font)
             cut(font)
+            glyph_order.glyphs_first(font, front_glyphs(font, front))
+            unsorted = glyph_order.UnsortedCoverage()
+            logging.getLogger("fontTools").addHandler(unsorted)
             tmp = out_path + ".tmp"
             font.save(tmp)
+            if unsorted.seen:
+                os.remove(tmp)
+                sys.exit(f"{postscript_name}: a layout table came out of glyph order")
             os.replace(tmp, out_path)
             return
     sys.exit(f"{postscript_name} not found in {collection}")
@@ -119,10 +139,12 @@ def licence_text():
 
 def main():
     out_dir = sys.argv[1]
+    with open(sys.argv[2], encoding="utf-8") as f:
+        front = f.read().strip()
     os.makedirs(out_dir, exist_ok=True)
     # One process per face: each takes a few seconds of one core.
     with multiprocessing.Pool(len(FACES)) as pool:
-        pool.starmap(extract, [(collection, name, os.path.join(out_dir, file_name))
+        pool.starmap(extract, [(collection, name, os.path.join(out_dir, file_name), front)
                                for collection, name, file_name in FACES])
     with open(os.path.join(out_dir, "OFL.txt"), "w", encoding="utf-8", newline="\n") as f:
         f.write(licence_text())
