@@ -35,6 +35,11 @@ void App::Init() {
   LogInfo("日志文件：" + Utf8(LogFilePath()));
 }
 
+void App::StartFirstSample() {
+  if (!hasSnapshot && !firstSample.valid())
+    firstSample = std::async(std::launch::async, [home = iruHome] { return ProbeAll(home); });
+}
+
 void App::RefreshGame() {
   const GameLocation r = LocateGameDir(Wide(settings.gameDirOverride));
   gameDir = r.dir;
@@ -61,7 +66,7 @@ void App::Update() {
   if (elapsed - lastProbe < 1.0) return;
   lastProbe = elapsed;
 
-  ProbeSnapshot s = ProbeAll(iruHome);
+  ProbeSnapshot s = firstSample.valid() ? firstSample.get() : ProbeAll(iruHome);
   s.gameFound = !gameDir.empty();
   s.gameDir = gameDir;
   s.gameSource = gameSource;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <string>
 
 #include "detect/probes.h"
@@ -13,6 +14,9 @@ namespace iruvr {
 class App {
  public:
   void Init();
+  // Takes the first sample on a thread of its own, so that the window is built while the process list is
+  // walked; the next Update uses it.
+  void StartFirstSample();
   void Update();
   void RefreshGame();
   void SetPage(int page);
@@ -29,6 +33,7 @@ class App {
   double lastProbe = -1e9;
   bool hasSnapshot = false;
   int page = 0;
+  std::future<ProbeSnapshot> firstSample;
 };
 
 // One log line for each change between two consecutive samples, in a fixed order.

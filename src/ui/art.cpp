@@ -198,23 +198,37 @@ QIcon NavIcon(int index, const QColor& colour, qreal devicePixelRatio) {
   return QIcon(NavIconPixmap(index, colour, devicePixelRatio));
 }
 
-QPixmap AppIconPixmap(int size) {
-  if (size <= 0) return QPixmap();
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+QImage AppIconImage(int size) {
+  if (size <= 0) return QImage();
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / qreal(kAppIconSize), size / qreal(kAppIconSize));
   PaintAppIcon(p);
   p.end();
-  return pixmap;
+  return image;
+}
+
+QPixmap AppIconPixmap(int size) {
+  return QPixmap::fromImage(AppIconImage(size));
+}
+
+std::vector<QImage> AppIconImages() {
+  std::vector<QImage> images;
+  for (int size : kIconSizes) images.push_back(AppIconImage(size));
+  return images;
+}
+
+QIcon AppIconOf(const std::vector<QImage>& images) {
+  // One image per size a window icon is asked for, so the taskbar never scales one up.
+  QIcon icon;
+  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+  return icon;
 }
 
 QIcon AppIcon() {
-  // One image per size a window icon is asked for, so the taskbar never scales one up.
-  QIcon icon;
-  for (int size : kIconSizes) icon.addPixmap(AppIconPixmap(size));
-  return icon;
+  return AppIconOf(AppIconImages());
 }
 
 }  // namespace iruvr::ui

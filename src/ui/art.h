@@ -2,8 +2,11 @@
 // Vector-painted artwork in the theme's palette; no image files.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
@@ -63,5 +66,10 @@ QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio = 
 QIcon AppIcon();
 // The window icon drawn at `size` x `size` device pixels (geometry scaled from the 64-pixel drawing).
 QPixmap AppIconPixmap(int size);
+// The same drawing into a plain image, which any thread may draw: the window has it drawn while it builds.
+QImage AppIconImage(int size);
+// The drawing at every size of kIconSizes, and the window icon made of those images.
+std::vector<QImage> AppIconImages();
+QIcon AppIconOf(const std::vector<QImage>& images);
 
 }  // namespace iruvr::ui

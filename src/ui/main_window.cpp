@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <future>
 
 #include "core/pages.h"
 #include "platform/os.h"
@@ -45,10 +46,13 @@ qreal ScreenRatio(const QWidget* widget) {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), darkTitleBar_(os::UseDarkTitleBar) {
   app_.Init();
+  // The first sample and the window icon are drawn on threads of their own while the widgets are built.
+  app_.StartFirstSample();
+  std::future<std::vector<QImage>> icon = std::async(std::launch::async, AppIconImages);
   setWindowTitle(QStringLiteral("IRU-VR 座舱 · Tolvik"));
-  setWindowIcon(AppIcon());
   setMinimumSize(kMinWindowWidth, kMinWindowHeight);
   buildUi();
+  setWindowIcon(AppIconOf(icon.get()));
 
   const QScreen* primary = QGuiApplication::primaryScreen();
   const QRect available = primary ? primary->availableGeometry() : QRect(0, 0, 1920, 1080);
@@ -117,7 +121,7 @@ QPushButton* MainWindow::buildNavButton(int index) {
   button->setObjectName(QStringLiteral("navBtn"));
   button->setCheckable(true);
   button->setFixedHeight(46);
-  button->setIcon(NavIcon(index, kNavIdle, ScreenRatio(this)));
+  // The icon comes with the page choice (applyPage), which follows at once.
   button->setIconSize(QSize(22, 22));
   button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::NoFocus);
@@ -159,8 +163,9 @@ QWidget* MainWindow::buildTopBar() {
 
 QWidget* MainWindow::buildPages() {
   stack_ = new QStackedWidget;
-  // Empty places: a page is built the first time it is shown, so a start pays for the visible page alone.
-  for (int i = 0; i < kPageCount; ++i) stack_->addWidget(wrapScroll(nullptr));
+  // Empty places: a page and its scroll area are built the first time it is shown, so a start pays for the
+  // visible page alone.
+  for (int i = 0; i < kPageCount; ++i) stack_->addWidget(new QWidget);
   return stack_;
 }
 
@@ -183,8 +188,13 @@ QWidget* MainWindow::buildPage(int index) {
 }
 
 void MainWindow::ensurePage(int index) {
-  auto* area = static_cast<QScrollArea*>(stack_->widget(index));
-  if (area->widget()) return;
+  QWidget* place = stack_->widget(index);
+  if (qobject_cast<QScrollArea*>(place)) return;
+  // Placed before the page goes in: placing a full scroll area lays the page out once more.
+  QScrollArea* area = wrapScroll();
+  stack_->insertWidget(index, area);
+  stack_->removeWidget(place);
+  delete place;
   QWidget* page = buildPage(index);
   page->setAutoFillBackground(false);
   area->setWidget(page);
@@ -201,7 +211,7 @@ void MainWindow::buildToast() {
   connect(toastTimer_, &QTimer::timeout, toastLabel_, &QLabel::hide);
 }
 
-QScrollArea* MainWindow::wrapScroll(QWidget* page) {
+QScrollArea* MainWindow::wrapScroll() {
   auto* area = new QScrollArea;
   area->setWidgetResizable(true);
   area->setFrameShape(QFrame::NoFrame);
@@ -210,10 +220,13 @@ QScrollArea* MainWindow::wrapScroll(QWidget* page) {
   // Transparent all the way down, so the root colour of the style sheet shows through.
   area->setAutoFillBackground(false);
   area->viewport()->setAutoFillBackground(false);
-  if (page) {
-    page->setAutoFillBackground(false);
-    area->setWidget(page);
-  }
+  return area;
+}
+
+QScrollArea* MainWindow::wrapScroll(QWidget* page) {
+  QScrollArea* area = wrapScroll();
+  page->setAutoFillBackground(false);
+  area->setWidget(page);
   return area;
 }
 

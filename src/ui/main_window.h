@@ -32,7 +32,8 @@ class MainWindow : public QMainWindow {
   void setPage(int index);
   void showToast(const QString& text, ToastTone tone);
   void centerOnScreen();
-  // The scroll area a page sits in; without a page it is an empty place for one.
+  // The scroll area a page sits in, empty; and one holding `page`, as the window shows it.
+  static QScrollArea* wrapScroll();
   static QScrollArea* wrapScroll(QWidget* page);
 
   // Set by the screenshot run: closing then records nothing.

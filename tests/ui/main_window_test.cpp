@@ -48,8 +48,10 @@ bool Shows(const QWidget* page, const char* role, const QString& text) {
   return false;
 }
 
+// The page at `index`, or null while it has never been shown.
 QWidget* Page(const MainWindow& window, int index) {
-  return qobject_cast<QScrollArea*>(window.stack()->widget(index))->widget();
+  const auto* area = qobject_cast<QScrollArea*>(window.stack()->widget(index));
+  return area ? area->widget() : nullptr;
 }
 
 }  // namespace
