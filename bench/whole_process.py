@@ -189,7 +189,7 @@ def shot(runner, runs):
     return picture
 
 
-def window(runner, seconds, picture=None, runs=5):
+def window(runner, seconds, picture=None, runs=11):
     picture = picture or picture_of(runner)
     if runner.wine:
         runner.log_painting(True)
