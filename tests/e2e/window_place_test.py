@@ -247,6 +247,13 @@ def main():
                 problems.append("start %d: %s is %r, not %r" % (start, what, got, want))
             return ok
 
+        def reopen(program):
+            """Closed through the window manager and started again: what closing saved, the new window's place."""
+            program.close()
+            saved, is_max = read_settings(box)
+            program = Program(box, env)
+            return program, saved, is_max, settled(env, program.window)
+
         # The first run: the default size, the frame centred on the work area (the frame's top-left at the
         # centring place for the client's size). Under Wine the program's frame is Windows' own, not the window
         # manager's: allow the frame's thickness.
@@ -265,12 +272,10 @@ def main():
                 before = rect
                 place(env, program.window, *move)
                 rect = settled(env, program.window, lambda r, b=before, m=move: r != b and r[2:] == m[2:])
-            program.close()
-            saved, is_max = read_settings(box)
-            check(start - 1, "the place saved at close", saved, rect)
+            closed_at = rect
+            program, saved, is_max, rect = reopen(program)
+            check(start - 1, "the place saved at close", saved, closed_at)
             check(start - 1, "the maximised flag saved", is_max, False)
-            program = Program(box, env)
-            rect = settled(env, program.window)
             offset = (rect[0] - saved[0], rect[1] - saved[1])
             print("start %d: saved (%d, %d) %dx%d%s, client at (%d, %d) %dx%d, off by %+d, %+d" %
                   ((start,) + saved + (" after a move" if move else "",) + rect + offset))
@@ -282,12 +287,9 @@ def main():
         set_maximised(env, program.window, True)
         settled(env, program.window, lambda r: r != normal)
         for start in (last + 1, last + 2):
-            program.close()
-            saved, is_max = read_settings(box)
+            program, saved, is_max, rect = reopen(program)
             check(start - 1, "the normal place saved", saved, normal)
             check(start - 1, "the maximised flag saved", is_max, True)
-            program = Program(box, env)
-            rect = settled(env, program.window)
             is_max = maximised(env, program.window)
             print("start %d: maximised %s, client at (%d, %d) %dx%d" % ((start, is_max) + rect))
             check(start, "the maximised state", is_max, True)
