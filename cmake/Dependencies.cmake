@@ -40,7 +40,7 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
   # Qt's cross-build takes moc, rcc and uic from Debian's host Qt of the same version.
   set(QT_HOST_PATH /usr)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Test)
 
   # mingw's runtime DLLs: the Qt DLLs use the shared C++ runtime, so every program of ours does too.
   set(IRUVR_MINGW_RUNTIME "")
@@ -79,7 +79,7 @@ else()
   if(BUILD_TESTING)
     find_package(GTest REQUIRED)
   endif()
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Test)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Test)
   if(IRUVR_BUILD_BENCH)
     find_package(benchmark REQUIRED)
   endif()

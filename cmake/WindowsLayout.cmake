@@ -1,7 +1,7 @@
 # The Windows program as windeployqt lays it out: the executable with the Qt and mingw runtime DLLs beside it,
 # the plugins in their folders, resources/ next to them. The build tree gets the same layout as the package.
 set(IRUVR_QT_DLLS "")
-foreach(_module Core Gui Widgets)
+foreach(_module Core Gui Widgets Network)
   list(APPEND IRUVR_QT_DLLS "${IRUVR_QT_WINDOWS}/bin/Qt6${_module}.dll")
 endforeach()
 # folder|plugin: the real platform, the offscreen one for screenshot runs without a desktop, the native style.

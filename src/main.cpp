@@ -3,9 +3,20 @@
 
 #include "core/headless_install.h"
 #include "core/startup.h"
+#include "core/window_instance.h"
 #include "core/window_run.h"
 #include "platform/os.h"
 #include "ui/kit.h"
+
+namespace {
+
+// A headless run that may have written into the game tells the running window, which then counts again.
+int TellWindow(int exitCode) {
+  iruvr::SendToWindow(iruvr::os::WindowInstanceNames(), iruvr::WindowMessage::reloadGame, 1000, false);
+  return exitCode;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   bool headless = false;
@@ -17,17 +28,24 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
   QApplication app(argc, argv);
-  const iruvr::Startup start = iruvr::StartUp(app);
   const QStringList args = QApplication::arguments();
-  switch (iruvr::HeadlessRunOf(args)) {
+  const iruvr::HeadlessRun run = iruvr::HeadlessRunOf(args);
+  // A second window start hands over before it sets anything up; a screenshot run is no window start.
+  iruvr::WindowInstance instance(iruvr::os::WindowInstanceNames());
+  const bool windowStart = run == iruvr::HeadlessRun::none && !iruvr::ParseLaunchOptions(args).shot;
+  if (windowStart)
+    if (const std::optional<int> code = iruvr::HandOverToRunningWindow(instance)) return *code;
+
+  const iruvr::Startup start = iruvr::StartUp(app);
+  switch (run) {
     case iruvr::HeadlessRun::installBinds:
-      return iruvr::RunHeadlessInstall();
+      return TellWindow(iruvr::RunHeadlessInstall());
     case iruvr::HeadlessRun::listBackups:
       return iruvr::RunListBackups();
     case iruvr::HeadlessRun::restoreBackup:
-      return iruvr::RunRestoreBackup(iruvr::ui::ToWide(iruvr::RestoreBackupName(args)));
+      return TellWindow(iruvr::RunRestoreBackup(iruvr::ui::ToWide(iruvr::RestoreBackupName(args))));
     case iruvr::HeadlessRun::none:
       break;
   }
-  return iruvr::RunWindow(start.options);
+  return iruvr::RunWindow(start.options, windowStart ? &instance : nullptr);
 }

@@ -60,10 +60,17 @@ void App::Save() {
   SaveSettings(settings);
 }
 
+bool SampleDue(double sinceLastSample) {
+  return sinceLastSample >= kSamplePeriod - kEarlyTickTolerance;
+}
+
 void App::Update() {
-  const double elapsed =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started).count() / 1e9;
-  if (elapsed - lastProbe < 1.0) return;
+  UpdateAt(std::chrono::steady_clock::now());
+}
+
+void App::UpdateAt(std::chrono::steady_clock::time_point now) {
+  const double elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - started).count() / 1e9;
+  if (!SampleDue(elapsed - lastProbe)) return;
   lastProbe = elapsed;
 
   ProbeSnapshot s = firstSample.valid() ? firstSample.get() : ProbeAll(iruHome);

@@ -11,6 +11,14 @@
 
 namespace iruvr {
 
+// The window's one-second timer may fire a little early (Qt's coarse timers by up to 5 %, Windows' by a tick of
+// its clock): a tick that early still samples, or every such tick would be lost and the next sample come almost
+// two seconds after the last.
+inline constexpr double kSamplePeriod = 1.0;
+inline constexpr double kEarlyTickTolerance = 0.1;
+// Whether a tick `sinceLastSample` seconds after the last sample takes a new one.
+bool SampleDue(double sinceLastSample);
+
 class App {
  public:
   void Init();
@@ -18,6 +26,8 @@ class App {
   // walked; the next Update uses it.
   void StartFirstSample();
   void Update();
+  // Update as if the clock read `now`.
+  void UpdateAt(std::chrono::steady_clock::time_point now);
   void RefreshGame();
   void SetPage(int page);
   void Save();

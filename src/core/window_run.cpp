@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/event_log.h"
+#include "core/window_instance.h"
 #include "ui/main_window.h"
 
 namespace iruvr {
@@ -42,8 +43,32 @@ void StartScreenshotTimers(ui::MainWindow& window, const LaunchOptions& options)
 
 }  // namespace
 
-int RunWindow(const LaunchOptions& options) {
+std::optional<int> HandOverToRunningWindow(WindowInstance& instance) {
+  switch (instance.claim()) {
+    case InstanceRole::first:
+      return std::nullopt;
+    case InstanceRole::handedOver:
+      LogInfo("IRU-VR 已在运行（PID " + std::to_string(instance.holderPid()) + "）：已切换到已打开的窗口");
+      return 0;
+    case InstanceRole::unanswered:
+      break;
+  }
+  LogWarn("IRU-VR 已在运行（PID " + std::to_string(instance.holderPid()) + "），但它没有应答：本次启动不再打开窗口");
+  return 1;
+}
+
+int RunWindow(const LaunchOptions& options, WindowInstance* instance) {
   ui::MainWindow window;
+  if (instance) {
+    if (!instance->problem().isEmpty())
+      LogWarn("无法确保只打开一个窗口：" + instance->problem().toStdString());
+    instance->setReceiver([&window](WindowMessage message) {
+      if (message == WindowMessage::comeForward)
+        window.comeForward();
+      else
+        window.reloadGame();
+    });
+  }
   if (options.shot)
     StartScreenshotTimers(window, options);
   else

@@ -121,6 +121,19 @@ bool HasDisplay();
 // system draws no such bar.
 void UseDarkTitleBar(std::uintptr_t window);
 
+// --- one window per user -----------------------------------------------------------------------------------
+// The names that tell this user's window apart from every other user's (and, on Linux, every other display's):
+// the local server the first window listens on and the lock file it holds while it runs. Windows: a pipe named
+// by the user's SID and a lock in the user's temporary folder; Linux: a socket and a lock in XDG_RUNTIME_DIR
+// (else the temporary folder) named by the user id and the display.
+struct InstanceNames {
+  std::wstring server, lockFile;
+};
+InstanceNames WindowInstanceNames();
+// Lets the running window take the foreground when a later start asks it to come forward: Windows refuses that
+// to a process in the background unless the one in front allows it. Nothing to do elsewhere.
+void AllowForegroundHandOver();
+
 // --- terminal ------------------------------------------------------------------------------------------------
 // True when the process can show lines to a user at a terminal (Windows: a console, its own or its parent's,
 // with standard error not redirected).

@@ -7,10 +7,12 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -266,18 +268,22 @@ NewName MoveToNewName(const std::wstring& from, const std::wstring& to, unsigned
     return NewName::done;
   }
   if (errno == EEXIST) return Refused(error);
-  // Nor hard links (exFAT or FAT through FUSE): an exclusive create claims the name, then the whole file moves
-  // onto the claim. A run killed in between leaves an empty file there, never a part of one.
-  {
-    Fd claim(::open(b.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (claim.fd < 0) return Refused(error);
+  // Nor hard links (exFAT or FAT through FUSE): a look and a plain rename, with the folder locked so that no other
+  // run of ours takes the name in between. Nothing ever stands under the new name but the whole file: a run
+  // killed here leaves only its temporary, which the next run removes.
+  const std::filesystem::path folder = FsPath(to).parent_path();
+  Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd < 0) return Refused(error);
+  while (::flock(dir.fd, LOCK_EX) != 0)
+    if (errno != EINTR) return Refused(error);
+  struct stat st {};
+  if (::lstat(b.c_str(), &st) == 0) {
+    error = EEXIST;
+    return NewName::taken;
   }
-  if (::rename(a.c_str(), b.c_str()) != 0) {
-    Failed(error);
-    ::unlink(b.c_str());
-    return NewName::failed;
-  }
-  SyncFolderOf(to);
+  if (errno != ENOENT) return Refused(error);
+  if (::rename(a.c_str(), b.c_str()) != 0) return Refused(error);
+  ::fsync(dir.fd);
   return NewName::done;
 }
 
@@ -385,6 +391,30 @@ bool HasDisplay() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
 }
+
+InstanceNames WindowInstanceNames() {
+  // One window per user and display: the display's name, reduced to characters a file name keeps.
+  std::string scope = "iru-vr-" + std::to_string(::getuid());
+  for (const char* var : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const char* value = std::getenv(var);
+    scope += '-';
+    for (const char* c = value ? value : ""; *c; ++c)
+      scope += (std::isalnum(static_cast<unsigned char>(*c)) || *c == '.') ? *c : '_';
+  }
+  // The runtime folder is the user's own (0700); without one the shared temporary folder still keeps users
+  // apart by the user id in the name.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string folder = runtime && runtime[0] == '/' && Attributes(FromUtf8(runtime)) == Attr::dir ? runtime : "";
+  if (folder.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    folder = tmp && tmp[0] == '/' ? tmp : "/tmp";
+  }
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::string base = folder + "/" + scope;
+  return {FromUtf8(base + ".socket"), FromUtf8(base + ".lock")};
+}
+
+void AllowForegroundHandOver() {}
 
 bool AttachTerminal() {
   return ::isatty(STDERR_FILENO) == 1;

@@ -7,6 +7,7 @@
 
 #include <dwmapi.h>
 #include <knownfolders.h>
+#include <sddl.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
 
@@ -364,6 +365,35 @@ void* FindSymbol(void* library, const char* name) {
 
 bool HasDisplay() {
   return true;
+}
+
+InstanceNames WindowInstanceNames() {
+  // Pipe names are one namespace for every session of the PC: the user's SID keeps two users apart.
+  std::wstring sid = L"unknown";
+  HANDLE raw = nullptr;
+  if (::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &raw)) {
+    const Handle token(raw);
+    DWORD size = 0;
+    ::GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    wchar_t* text = nullptr;
+    if (size > 0 && ::GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size) &&
+        ::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
+      sid = text;
+      ::LocalFree(text);
+    }
+  }
+  wchar_t temp[MAX_PATH + 1] = {};
+  const DWORD n = ::GetTempPathW(MAX_PATH + 1, temp);
+  std::wstring folder = n > 0 && n <= MAX_PATH ? std::wstring(temp, n) : std::wstring();
+  while (!folder.empty() && IsSep(folder.back())) folder.pop_back();
+  const std::wstring name = L"IRU-VR-" + sid;
+  return {name, folder.empty() ? std::wstring() : folder + L"\\" + name + L".lock"};
+}
+
+void AllowForegroundHandOver() {
+  // Only the process in front may give the foreground away, and a start the player just made is in front.
+  ::AllowSetForegroundWindow(ASFW_ANY);
 }
 
 bool AttachTerminal() {

@@ -46,7 +46,8 @@ bool Newer(const BackupEntry& a, const BackupEntry& b) {
   return key(a) > key(b);
 }
 
-// Every backup of the preset by name, newest first, nothing read yet.
+// Every backup of the preset by name, newest first, nothing read yet. An empty file of a backup's name is none:
+// no preset is empty, and it is what a run of an earlier version that was killed at the wrong moment left.
 std::vector<BackupEntry> BackupNames(const BindsPreset& preset, const std::wstring& gameDir) {
   std::vector<BackupEntry> out;
   const std::wstring schemes = ControlSchemesDir(gameDir);
@@ -57,6 +58,8 @@ std::vector<BackupEntry> BackupNames(const BindsPreset& preset, const std::wstri
     if (const auto when = ParseBackupName(base, name)) {
       BackupEntry e;
       e.path = PathJoin(folder, name);
+      e.size = StampOf(e.path).size;
+      if (e.size == 0) return true;
       e.name = name;
       e.when = *when;
       out.push_back(std::move(e));
@@ -111,7 +114,6 @@ std::vector<BackupEntry> ListBackups(const BindsPreset& preset, const std::wstri
   std::vector<BackupEntry> out = BackupNames(preset, gameDir);
   if (out.empty()) return out;
   const std::wstring target = PathJoin(ControlSchemesDir(gameDir), Wide(preset.file));
-  for (BackupEntry& e : out) e.size = StampOf(e.path).size;
   const auto current = ReadCapped(target);
   const auto shipped = ReadCapped(PathJoin(BindsSourceDir(), Wide(preset.file)));
   for (BackupEntry& e : out) {
@@ -121,6 +123,25 @@ std::vector<BackupEntry> ListBackups(const BindsPreset& preset, const std::wstri
     e.sameAsShipped = bytes && shipped && *bytes == *shipped;
   }
   return out;
+}
+
+int RemoveEmptyBackups(const std::wstring& gameDir) {
+  const std::wstring schemes = ControlSchemesDir(gameDir);
+  if (schemes.empty()) return 0;
+  int removed = 0;
+  for (const BindsPreset& preset : BindsPresets()) {
+    const std::wstring folder = os::FromFsPath(os::FsPath(PathJoin(schemes, Wide(preset.file))).parent_path());
+    const std::wstring base = BaseName(preset.file);
+    std::vector<std::wstring> empty;
+    os::ForEachFile(folder, base + kMarker + L"*", [&](const std::wstring& name) {
+      const std::wstring path = PathJoin(folder, name);
+      const FileStamp stamp = StampOf(path);
+      if (ParseBackupName(base, name) && stamp.exists && stamp.size == 0) empty.push_back(path);
+      return true;
+    });
+    for (const std::wstring& path : empty) removed += os::RemoveFile(path) ? 1 : 0;
+  }
+  return removed;
 }
 
 const BindsPreset* PresetOfBackup(const std::wstring& backupName) {
@@ -145,7 +166,7 @@ int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const 
     return kRestoreRefused;
   }
   const std::wstring backup = PathJoin(folder, backupName);
-  if (os::Attributes(backup) != os::Attr::file) {
+  if (os::Attributes(backup) != os::Attr::file || StampOf(backup).size == 0) {
     message = L"找不到该备份文件：" + backup;
     return kRestoreRefused;
   }
@@ -167,7 +188,7 @@ int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const 
     message = BaseName(preset.file) + L" 已是 " + time + L" 的备份内容";
     return kRestoreNoChange;
   }
-  if (existed) {
+  if (existed && !current.empty()) {
     // So that the restore can itself be undone, unless a backup holds these bytes already.
     // The listing already compared every backup with the installed file.
     const std::vector<BackupEntry> backups = ListBackups(preset, gameDir);

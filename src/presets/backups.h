@@ -54,6 +54,9 @@ enum RestoreResult : int {
 int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const std::wstring& backupName,
                   std::wstring& message);
 
+// Removes every empty file of a backup's name beside the presets (see BackupNames); returns how many went.
+int RemoveEmptyBackups(const std::wstring& gameDir);
+
 // The preset whose backups are named like `backupName`; null for any other name.
 const BindsPreset* PresetOfBackup(const std::wstring& backupName);
 

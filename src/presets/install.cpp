@@ -50,7 +50,8 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
     // that cannot be read cannot be backed up.
     const os::LocalTime now = os::Now();
     std::wstring backup = FreeBackupPath(target, now);
-    const bool held = targetRead && NewestBackupHolds(preset, gameDir, targetBytes);
+    // An empty file holds nothing to keep, and an empty backup would be none.
+    const bool held = targetRead && (targetBytes.empty() || NewestBackupHolds(preset, gameDir, targetBytes));
     if (!targetRead || (!held && !WriteNewBackup(target, targetBytes, now, backup))) {
       message = L"备份旧文件失败：" + (backup.empty() ? target + L".iru-backup-" + BackupStamp(now) : backup);
       return kCopyFailed;
@@ -85,6 +86,8 @@ void RemoveStrayTemporaries(const std::wstring& gameDir) {
   if (schemes.empty()) return;
   const int removed = RemoveDeadTemporaries(schemes);
   if (removed > 0) LogInfo("已清理中断的安装留下的临时文件 " + std::to_string(removed) + " 个：" + Utf8(schemes));
+  const int empty = RemoveEmptyBackups(gameDir);
+  if (empty > 0) LogInfo("已清理中断的备份留下的空文件 " + std::to_string(empty) + " 个：" + Utf8(schemes));
 }
 
 int CountInstalledBinds(const std::wstring& gameDir) {

@@ -318,6 +318,19 @@ void MainWindow::positionToast() {
                     std::max(0, root_->height() - toastLabel_->height() - 22));
 }
 
+void MainWindow::comeForward() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::reloadGame() {
+  app_.RefreshGame();
+  refreshChrome();
+  refreshCurrentPage();
+}
+
 void MainWindow::centerOnScreen() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary) return;

@@ -32,6 +32,10 @@ class MainWindow : public QMainWindow {
   void setPage(int index);
   void showToast(const QString& text, ToastTone tone);
   void centerOnScreen();
+  // A later start asked for the window: back from the task bar, in front and active.
+  void comeForward();
+  // A headless run changed the game folder: locate it and count the presets again.
+  void reloadGame();
   // The scroll area a page sits in, empty; and one holding `page`, as the window shows it.
   static QScrollArea* wrapScroll();
   static QScrollArea* wrapScroll(QWidget* page);

@@ -95,6 +95,29 @@ TEST(App, SamplesAtMostOncePerSecond) {
   EXPECT_EQ(LogRecent(1000).size(), before);
 }
 
+// The one-second timer's ticks, a little early or late as timers fire: each of them samples, and a second call
+// within the same tick does not.
+TEST(App, EveryTickOfTheSecondTimerSamples) {
+  using std::chrono::milliseconds;
+  struct Tick {
+    int afterLastMs;
+    bool samples;
+  };
+  const Tick ticks[] = {{970, true}, {1000, true}, {1030, true}, {0, false}, {950, true}, {850, false}, {400, true}};
+  App app;
+  app.Init();
+  auto now = app.started;
+  app.UpdateAt(now);
+  ASSERT_TRUE(app.hasSnapshot);
+  double last = app.lastProbe;
+  for (const Tick& t : ticks) {
+    now += milliseconds(t.afterLastMs);
+    app.UpdateAt(now);
+    EXPECT_EQ(app.lastProbe != last, t.samples) << t.afterLastMs << " ms after the last tick";
+    last = app.lastProbe;
+  }
+}
+
 TEST(App, GameProcessStartAndStopAreLogged) {
   const auto game = test::SandboxDir() / "bin" / "EliteDangerous64.exe";
   test::MakeDir(game.parent_path());

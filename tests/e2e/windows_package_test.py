@@ -23,7 +23,7 @@ INSTALL = os.path.join(wh.PREFIX, "drive_c", "Program Files", "IRU-VR 座舱")
 
 # What the program needs beside it, in the layout windeployqt gives.
 REQUIRED = [
-    "iru-vr.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+    "iru-vr.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "Qt6Network.dll",
     "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
     "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll",
     "resources/fonts/NotoSansSC-Medium.otf", "resources/fonts/NotoSansCJKsc-Bold.otf",

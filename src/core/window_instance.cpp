@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "core/window_instance.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+#include <optional>
+
+#include "ui/kit.h"
+
+namespace iruvr {
+namespace {
+
+// A first window is between taking the lock and listening for a moment only; a later start waits that long.
+constexpr int kHandOverMs = 1500;
+constexpr int kRetryMs = 25;
+constexpr qint64 kMaxLine = 64;
+
+QByteArray Line(WindowMessage message) {
+  return message == WindowMessage::comeForward ? QByteArrayLiteral("come-forward\n") : QByteArrayLiteral("reload\n");
+}
+
+std::optional<WindowMessage> MessageOf(const QByteArray& line) {
+  const QByteArray word = line.trimmed();
+  if (word == "come-forward") return WindowMessage::comeForward;
+  if (word == "reload") return WindowMessage::reloadGame;
+  return std::nullopt;
+}
+
+// One request: the message out, the window's "ok" back.
+bool Exchange(QLocalSocket& socket, WindowMessage message, const QDeadlineTimer& deadline) {
+  socket.write(Line(message));
+  if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) return false;
+  while (!socket.canReadLine())
+    if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) return false;
+  return socket.readLine(kMaxLine).trimmed() == "ok";
+}
+
+}  // namespace
+
+WindowInstance::WindowInstance(os::InstanceNames names) : names_(std::move(names)) {}
+
+WindowInstance::~WindowInstance() = default;
+
+InstanceRole WindowInstance::claim(WindowMessage message) {
+  if (names_.lockFile.empty()) {
+    problem_ = QStringLiteral("没有可写的临时目录");
+    return InstanceRole::first;
+  }
+  lock_ = std::make_unique<QLockFile>(ui::FromWide(names_.lockFile));
+  // The lock lasts as long as the window: only a gone process makes it stale, never its age.
+  lock_->setStaleLockTime(0);
+  if (lock_->tryLock(0)) {
+    holderPid_ = QCoreApplication::applicationPid();
+    listen();
+    return InstanceRole::first;
+  }
+  if (lock_->error() != QLockFile::LockFailedError) {
+    problem_ = QStringLiteral("无法创建锁文件 ") + ui::FromWide(names_.lockFile);
+    lock_.reset();
+    return InstanceRole::first;
+  }
+  lock_->getLockInfo(&holderPid_, nullptr, nullptr);
+  lock_.reset();
+  os::AllowForegroundHandOver();
+  return SendToWindow(names_, message, kHandOverMs, true) ? InstanceRole::handedOver : InstanceRole::unanswered;
+}
+
+void WindowInstance::listen() {
+  server_ = new QLocalServer(this);
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  const QString name = ui::FromWide(names_.server);
+  // Only the lock's holder gets here, so a socket still there is a dead window's.
+  QLocalServer::removeServer(name);
+  if (!server_->listen(name)) {
+    problem_ = QStringLiteral("无法监听 ") + name + QStringLiteral("：") + server_->errorString();
+    return;
+  }
+  connect(server_, &QLocalServer::newConnection, this, [this] {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) serve(socket);
+  });
+}
+
+void WindowInstance::serve(QLocalSocket* socket) {
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  const auto read = [this, socket] {
+    if (!socket->canReadLine()) {
+      if (socket->bytesAvailable() > kMaxLine) socket->abort();
+      return;
+    }
+    const std::optional<WindowMessage> message = MessageOf(socket->readLine(kMaxLine));
+    socket->write(message ? "ok\n" : "unknown\n");
+    socket->flush();
+    socket->disconnectFromServer();
+    if (message && receiver_) receiver_(*message);
+  };
+  connect(socket, &QLocalSocket::readyRead, this, read);
+  read();
+}
+
+bool SendToWindow(const os::InstanceNames& names, WindowMessage message, int timeoutMs, bool waitForListener) {
+  const QDeadlineTimer deadline(timeoutMs);
+  const QString name = ui::FromWide(names.server);
+  while (true) {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+      return Exchange(socket, message, deadline);
+    // Refused at once while no one listens: a window that holds the lock may be about to.
+    if (!waitForListener || deadline.hasExpired()) return false;
+    QThread::msleep(kRetryMs);
+    if (deadline.hasExpired()) return false;
+  }
+}
+
+}  // namespace iruvr
