@@ -52,7 +52,13 @@ InstanceRole WindowInstance::claim(WindowMessage message) {
   lock_ = std::make_unique<QLockFile>(ui::FromWide(names_.lockFile));
   // The lock lasts as long as the window: only a gone process makes it stale, never its age.
   lock_->setStaleLockTime(0);
-  if (lock_->tryLock(0)) {
+  bool locked = lock_->tryLock(0);
+  // A lock that names this very process was left by a gone one whose id came round again (Wine numbers its
+  // processes afresh with each new server): it holds nothing.
+  if (!locked && lock_->error() == QLockFile::LockFailedError && lock_->getLockInfo(&holderPid_, nullptr, nullptr) &&
+      holderPid_ == QCoreApplication::applicationPid())
+    locked = lock_->removeStaleLockFile() && lock_->tryLock(0);
+  if (locked) {
     holderPid_ = QCoreApplication::applicationPid();
     listen();
     return InstanceRole::first;

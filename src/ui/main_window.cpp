@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <future>
 
+#include "core/event_log.h"
 #include "core/pages.h"
 #include "platform/os.h"
 #include "ui/art.h"
@@ -327,6 +328,8 @@ void MainWindow::comeForward() {
 
 void MainWindow::reloadGame() {
   app_.RefreshGame();
+  LogInfo("命令行改动了按键预设，重新统计：官方按键预设已安装 " + std::to_string(app_.presetsInstalled) + "/" +
+          std::to_string(app_.presetsTotal));
   refreshChrome();
   refreshCurrentPage();
 }
