@@ -13,7 +13,7 @@ packages=(
   xvfb xauth openbox wmctrl x11-utils
   fonts-noto-cjk fonts-noto-cjk-extra fonttools python3-fonttools
   file desktop-file-utils appstream python3-pefile
-  exfat-fuse exfatprogs
+  exfat-fuse exfatprogs strace
 )
 
 missing=()

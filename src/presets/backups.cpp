@@ -166,8 +166,12 @@ int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const 
     return kRestoreRefused;
   }
   const std::wstring backup = PathJoin(folder, backupName);
-  if (os::Attributes(backup) != os::Attr::file || StampOf(backup).size == 0) {
+  if (os::Attributes(backup) != os::Attr::file) {
     message = L"找不到该备份文件：" + backup;
+    return kRestoreRefused;
+  }
+  if (StampOf(backup).size == 0) {
+    message = L"备份文件是空的，未恢复：" + backup;
     return kRestoreRefused;
   }
   const auto bytes = ReadCapped(backup);

@@ -45,17 +45,35 @@ class Host:
         self.env["IRU_VR_GAME_DIR"] = self.program_path(root)
         return schemes
 
-    def install(self, preexec_fn=None):
-        """One `--install-binds` run from a fresh log; returns the exit code, each preset's message and the log."""
+    def install(self, preexec_fn=None, wrap=()):
+        """One `--install-binds` run from a fresh log, started through `wrap` if given; returns the exit code,
+        each preset's message and the log."""
         for folder in self.program_data():
             shutil.rmtree(folder, ignore_errors=True)
-        argv = ([self.wine_run] if self.wine_run else []) + [self.exe, "--install-binds"]
+        argv = list(wrap) + ([self.wine_run] if self.wine_run else []) + [self.exe, "--install-binds"]
         code = subprocess.run(argv, env=self.env, preexec_fn=preexec_fn, stdin=subprocess.DEVNULL,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240).returncode
         logs = [os.path.join(f, "logs", "iru-vr.log") for f in self.program_data()]
         text = "".join(open(p, encoding="utf-8", newline="").read() for p in logs if os.path.exists(p))
         lines = re.findall(r"\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} 命令行安装按键预设：(.+?) → (.*)\r\n", text)
         return code, dict(lines), text
+
+
+    def run_command(self, *args):
+        """Another command-line run; returns its exit code and what it showed (its log lines)."""
+        logs = [os.path.join(f, "logs", "iru-vr.log") for f in self.program_data()]
+        before = {p: os.path.getsize(p) if os.path.exists(p) else 0 for p in logs}
+        argv = ([self.wine_run] if self.wine_run else []) + [self.exe] + list(args)
+        code = subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=240).returncode
+        text = ""
+        for p in [os.path.join(f, "logs", "iru-vr.log") for f in self.program_data()]:
+            if not os.path.exists(p):
+                continue
+            with open(p, "rb") as f:
+                f.seek(before.get(p, 0))
+                text += f.read().decode("utf-8", "replace")
+        return code, text
 
 
 def read(path):

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "core/event_log.h"
 #include "fixture.h"
 #include "platform/paths.h"
 #include "presets/install.h"
@@ -133,6 +134,56 @@ TEST(InstallBindsPreset, MakesNoSecondBackupOfTheSameBytes) {
   EXPECT_EQ(InstallBindsPreset(source.preset, game.dir(), message), kUpdated);
   EXPECT_EQ(test::ReadFile(target), kShipped);
   EXPECT_EQ(game.backupsOf(source.preset.file).size(), 1u);
+}
+
+// An empty file of a backup's name is what a run of an earlier version, killed between claiming the name and
+// moving the whole file onto it, left on exFAT: it is no backup anywhere, and the next round removes it.
+TEST(Backups, AnEmptyFileOfABackupNameIsNone) {
+  const GameFolder game;
+  const ScratchSource source("claimed", kShipped);
+  const auto target = game.schemes / source.preset.file;
+  const auto name = [&](const char* stamp) { return source.preset.file + ".iru-backup-" + stamp; };
+  test::WriteFile(target, "the pilot's edit");
+  test::WriteFile(game.schemes / name("20261219-083217"), "the pilot's edit");
+  test::WriteFile(game.schemes / name("20261219-093001"), "");
+  const auto list = ListBackups(source.preset, game.dir());
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].name, Wide(name("20261219-083217")));
+  EXPECT_TRUE(NewestBackupHolds(source.preset, game.dir(), "the pilot's edit"));
+  std::wstring message;
+  EXPECT_EQ(RestoreBackup(source.preset, game.dir(), Wide(name("20261219-093001")), message), kRestoreRefused);
+  EXPECT_EQ(message, L"备份文件是空的，未恢复：" + W(game.schemes / name("20261219-093001")));
+  EXPECT_EQ(test::ReadFile(target), "the pilot's edit");
+  // The install finds the pilot's bytes backed up already: no new backup, the target updated.
+  EXPECT_EQ(InstallBindsPreset(source.preset, game.dir(), message), kUpdated);
+  EXPECT_EQ(game.backupsOf(source.preset.file).size(), 2u);
+
+  // The round's clean-up, for the shipped presets.
+  const BindsPreset& shipped = BindsPresets().front();
+  const auto empty = game.schemes / (shipped.file + ".iru-backup-20261219-093001");
+  const auto whole = game.schemes / (shipped.file + ".iru-backup-20261219-093002");
+  test::WriteFile(empty, "");
+  test::WriteFile(whole, "kept");
+  test::WriteFile(game.schemes / (shipped.file + ".iru-backup-garbage"), "");  // not a backup name
+  const std::size_t before = LogRecent(1000).size();
+  RemoveStrayTemporaries(game.dir());
+  EXPECT_FALSE(std::filesystem::exists(empty));
+  EXPECT_EQ(test::ReadFile(whole), "kept");
+  EXPECT_TRUE(std::filesystem::exists(game.schemes / (shipped.file + ".iru-backup-garbage")));
+  const auto lines = LogRecent(1000);
+  ASSERT_EQ(lines.size(), before + 1);
+  EXPECT_EQ(lines.back().text, "已清理中断的备份留下的空文件 1 个：" + test::Utf8Of(game.schemes));
+}
+
+// An empty file holds nothing to keep: it is replaced without a backup, which would be empty and so none.
+TEST(InstallBindsPreset, MakesNoBackupOfAnEmptyFile) {
+  const GameFolder game;
+  const ScratchSource source("emptied", kShipped);
+  test::WriteFile(game.schemes / source.preset.file, "");
+  std::wstring message;
+  EXPECT_EQ(InstallBindsPreset(source.preset, game.dir(), message), kUpdated);
+  EXPECT_EQ(test::ReadFile(game.schemes / source.preset.file), kShipped);
+  EXPECT_TRUE(game.backupsOf(source.preset.file).empty());
 }
 
 }  // namespace
