@@ -112,8 +112,7 @@ bool SendToWindow(const os::InstanceNames& names, WindowMessage message, int tim
   while (true) {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
-      return Exchange(socket, message, deadline);
+    if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return Exchange(socket, message, deadline);
     // Refused at once while no one listens: a window that holds the lock may be about to.
     if (!waitForListener || deadline.hasExpired()) return false;
     QThread::msleep(kRetryMs);

@@ -60,8 +60,7 @@ std::optional<int> HandOverToRunningWindow(WindowInstance& instance) {
 int RunWindow(const LaunchOptions& options, WindowInstance* instance) {
   ui::MainWindow window;
   if (instance) {
-    if (!instance->problem().isEmpty())
-      LogWarn("无法确保只打开一个窗口：" + instance->problem().toStdString());
+    if (!instance->problem().isEmpty()) LogWarn("无法确保只打开一个窗口：" + instance->problem().toStdString());
     instance->setReceiver([&window](WindowMessage message) {
       if (message == WindowMessage::comeForward)
         window.comeForward();
