@@ -13,8 +13,9 @@
 namespace iruvr {
 namespace {
 
-// A first window is between taking the lock and listening for a moment only; a later start waits that long.
-constexpr int kHandOverMs = 1500;
+// The first window answers once its event loop runs: a start made while it is still being built (a double click
+// on the icon) waits that long.
+constexpr int kHandOverMs = 5000;
 constexpr int kRetryMs = 25;
 constexpr qint64 kMaxLine = 64;
 
