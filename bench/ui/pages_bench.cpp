@@ -48,7 +48,7 @@ void BM_BindingsPage(benchmark::State& s) {
   BuildPage(s, [] { return new BindingsPage(&Controller(), kNoToast); });
 }
 void BM_FeaturePage(benchmark::State& s) {
-  BuildPage(s, [] { return new FeaturePage(VoiceSpec(), VoiceFooter); });
+  BuildPage(s, [] { return new FeaturePage(VoicePlan(), VoiceFooter); });
 }
 void BM_HelpPage(benchmark::State& s) {
   BuildPage(s, [] { return new HelpPage; });
@@ -69,10 +69,10 @@ BENCHMARK(BM_BindingsRefresh)->Unit(benchmark::kMicrosecond);
 void BM_AllSixPages(benchmark::State& state) {
   for (auto _ : state) {
     const QWidget* pages[] = {new OverviewPage(kNoToast),
-                              new FeaturePage(HoloSpec(), {}),
+                              new FeaturePage(HoloPlan(), {}),
                               new BindingsPage(&Controller(), kNoToast),
-                              new FeaturePage(VrSpec(), {}),
-                              new FeaturePage(VoiceSpec(), VoiceFooter),
+                              new FeaturePage(VrPlan(), {}),
+                              new FeaturePage(VoicePlan(), VoiceFooter),
                               new HelpPage};
     for (const QWidget* page : pages) {
       benchmark::DoNotOptimize(page->sizeHint());

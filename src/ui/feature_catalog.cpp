@@ -39,7 +39,7 @@ constexpr FeatureItem kBindingsItems[] = {
     {"vJoy 设备守护", "启动时按需启用设备、退出时自动释放，避免残留占用；缺驱动时给出修复指引。", "M2"},
 };
 
-constexpr FeatureSpec kHolo = {
+constexpr FeaturePlan kHolo = {
     "HOLOGRAPHIC CONTROLS",
     "全息控制",
     "以 C++ 与 Qt 原生重建 IRU VR Cockpit 1.0 的全息按钮系统：保留原有信息架构，界面与文案全面中文化，并与 IRU "
@@ -51,7 +51,7 @@ constexpr FeatureSpec kHolo = {
     "迁移顺序：先渲染 36 张已中文化的贴图与 9 张状态提示，再接入按钮列表、布局编辑与焦点联动。",
 };
 
-constexpr FeatureSpec kVr = {
+constexpr FeaturePlan kVr = {
     "VR OVERLAY SETTINGS",
     "VR 设置",
     "叠加层会话、四套座舱布局与画面校准都集中在这里：开 VR 前先体检，进座舱后随时微调。",
@@ -63,7 +63,7 @@ constexpr FeatureSpec kVr = {
 };
 
 // The footer of this page is built from the live snapshot, so its note stays empty.
-constexpr FeatureSpec kVoice = {
+constexpr FeaturePlan kVoice = {
     "IRU VOICE COMPANION",
     "语音助手",
     "把 IRU 接入同一进程：语音识别、语音播报、事件监听与 AI 陪伴都由 C++ 壳统一调度，配置与词库和现有 IRU 3.0.3 "
@@ -75,7 +75,7 @@ constexpr FeatureSpec kVoice = {
     "",
 };
 
-constexpr FeatureSpec kBindings = {
+constexpr FeaturePlan kBindings = {
     "CONTROL BINDINGS",
     "按键绑定",
     "把 396 条指令的绑定关系、vJoy 设备规格与一键安装流程迁进新壳：玩家不用再手动改 XML，也不怕覆盖自己的自定义配置。",
@@ -88,16 +88,16 @@ constexpr FeatureSpec kBindings = {
 
 }  // namespace
 
-const FeatureSpec& HoloSpec() {
+const FeaturePlan& HoloPlan() {
   return kHolo;
 }
-const FeatureSpec& VrSpec() {
+const FeaturePlan& VrPlan() {
   return kVr;
 }
-const FeatureSpec& VoiceSpec() {
+const FeaturePlan& VoicePlan() {
   return kVoice;
 }
-const FeatureSpec& BindingsSpec() {
+const FeaturePlan& BindingsPlan() {
   return kBindings;
 }
 

@@ -13,7 +13,7 @@ struct FeatureItem {
   const char* tag;  // milestone such as "M2"; empty shows no badge
 };
 
-struct FeatureSpec {
+struct FeaturePlan {
   const char* kicker;
   const char* title;
   const char* description;
@@ -24,10 +24,10 @@ struct FeatureSpec {
   const char* note;  // initial footer text; may be empty
 };
 
-const FeatureSpec& HoloSpec();
-const FeatureSpec& VrSpec();
-const FeatureSpec& VoiceSpec();
+const FeaturePlan& HoloPlan();
+const FeaturePlan& VrPlan();
+const FeaturePlan& VoicePlan();
 // Describes the bindings feature in the same form; page 2 is the dedicated bindings page instead.
-const FeatureSpec& BindingsSpec();
+const FeaturePlan& BindingsPlan();
 
 }  // namespace iruvr::ui

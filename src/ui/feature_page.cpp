@@ -34,7 +34,7 @@ QFrame* MakeItemCard(const FeatureItem& item) {
 
 }  // namespace
 
-FeaturePage::FeaturePage(const FeatureSpec& feature, std::function<QString(const ProbeSnapshot&)> footer,
+FeaturePage::FeaturePage(const FeaturePlan& feature, std::function<QString(const ProbeSnapshot&)> footer,
                          QWidget* parent)
     : QWidget(parent), footer_(std::move(footer)) {
   buildUi(feature);
@@ -42,7 +42,7 @@ FeaturePage::FeaturePage(const FeatureSpec& feature, std::function<QString(const
 
 FeaturePage::~FeaturePage() = default;
 
-void FeaturePage::buildUi(const FeatureSpec& feature) {
+void FeaturePage::buildUi(const FeaturePlan& feature) {
   QVBoxLayout* page = MakePageColumn(this);
   page->addWidget(MakeHeaderCard(Text(feature.kicker), Text(feature.title),
                                  MakeBadge(Text(feature.badge), feature.badgeTone), Text(feature.description), 132));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A planned-feature page (holographic controls, VR settings, voice assistant) built from a FeatureSpec, with an
+// A planned-feature page (holographic controls, VR settings, voice assistant) built from a FeaturePlan, with an
 // optional footer whose text follows the environment.
 #pragma once
 
@@ -19,14 +19,14 @@ class FeaturePage : public QWidget {
 
  public:
   // The description is read only here; with an empty footer function the footer keeps its note.
-  FeaturePage(const FeatureSpec& feature, std::function<QString(const ProbeSnapshot&)> footer,
+  FeaturePage(const FeaturePlan& feature, std::function<QString(const ProbeSnapshot&)> footer,
               QWidget* parent = nullptr);
   ~FeaturePage() override;
 
   void refresh(const ProbeSnapshot& snapshot);
 
  private:
-  void buildUi(const FeatureSpec& feature);
+  void buildUi(const FeaturePlan& feature);
 
   std::function<QString(const ProbeSnapshot&)> footer_;
   QLabel* footerLabel_ = nullptr;

@@ -176,13 +176,13 @@ QWidget* MainWindow::buildPage(int index) {
     case 0:
       return overviewPage_ = new OverviewPage(toast);
     case 1:
-      return featurePages_[0] = new FeaturePage(HoloSpec(), {});
+      return featurePages_[0] = new FeaturePage(HoloPlan(), {});
     case 2:
       return bindingsPage_ = new BindingsPage(&app_, toast);
     case 3:
-      return featurePages_[2] = new FeaturePage(VrSpec(), {});
+      return featurePages_[2] = new FeaturePage(VrPlan(), {});
     case 4:
-      return featurePages_[3] = new FeaturePage(VoiceSpec(), [](const ProbeSnapshot& s) { return VoiceFooter(s); });
+      return featurePages_[3] = new FeaturePage(VoicePlan(), [](const ProbeSnapshot& s) { return VoiceFooter(s); });
     default:
       return helpPage_ = new HelpPage;
   }

@@ -11,7 +11,7 @@
 namespace iruvr::ui {
 namespace {
 
-const FeatureSpec& (*const kFeatures[])() = {&HoloSpec, &VrSpec, &VoiceSpec, &BindingsSpec};
+const FeaturePlan& (*const kFeatures[])() = {&HoloPlan, &VrPlan, &VoicePlan, &BindingsPlan};
 
 QList<QLabel*> WithRole(const QWidget* root, const char* role) {
   QList<QLabel*> out;
@@ -66,7 +66,7 @@ class FeaturePagesTest : public QObject {
 
   void itemsFillTheGridInReadingOrder() {
     QFETCH(int, feature);
-    const FeatureSpec& s = kFeatures[feature]();
+    const FeaturePlan& s = kFeatures[feature]();
     QCOMPARE(s.itemCount, 4);
     FeaturePage page(s, {});
     auto* grid = page.findChild<QGridLayout*>();
@@ -90,7 +90,7 @@ class FeaturePagesTest : public QObject {
 
   void emptyTagShowsNoBadge() {
     static constexpr FeatureItem kItems[] = {{"A", "a", "M9"}, {"B", "b", ""}, {"C", "c", nullptr}};
-    static constexpr FeatureSpec kFeature = {"K", "T", "D", "B", "info", kItems, 3, "N"};
+    static constexpr FeaturePlan kFeature = {"K", "T", "D", "B", "info", kItems, 3, "N"};
     FeaturePage page(kFeature, {});
     auto* grid = page.findChild<QGridLayout*>();
     QVERIFY(grid);
@@ -122,7 +122,7 @@ class FeaturePagesTest : public QObject {
     static constexpr FeatureItem kOne[] = {{"A", "a", "M2"}};
     QFETCH(bool, nullItems);
     QFETCH(int, count);
-    const FeatureSpec feature = {"K", "T", "D", "B", "info", nullItems ? nullptr : kOne, count, "N"};
+    const FeaturePlan feature = {"K", "T", "D", "B", "info", nullItems ? nullptr : kOne, count, "N"};
     FeaturePage page(feature, {});
     QVERIFY(!page.findChild<QGridLayout*>());
     QCOMPARE(WithRole(&page, "h2").size(), 0);
@@ -137,7 +137,7 @@ class FeaturePagesTest : public QObject {
   }
 
   void voiceFooterFollowsTheIruHome() {
-    FeaturePage page(VoiceSpec(), VoiceFooter);
+    FeaturePage page(VoicePlan(), VoiceFooter);
     QLabel* footer = FooterOf(page);
     QVERIFY(footer);
     QVERIFY(footer->text().isEmpty());  // until the first refresh

@@ -105,11 +105,11 @@ int main(int argc, char** argv) {
     auto* help = new iruvr::ui::HelpPage;
     Render(
         help, [help](const ProbeSnapshot& s) { help->refresh(s); }, state, out + "/help" + suffix);
-    auto* voice = new iruvr::ui::FeaturePage(iruvr::ui::VoiceSpec(), iruvr::ui::VoiceFooter);
+    auto* voice = new iruvr::ui::FeaturePage(iruvr::ui::VoicePlan(), iruvr::ui::VoiceFooter);
     Render(
         voice, [voice](const ProbeSnapshot& s) { voice->refresh(s); }, state, out + "/voice" + suffix);
   }
-  for (const auto& [name, feature] : {std::pair{"holo", &iruvr::ui::HoloSpec}, std::pair{"vr", &iruvr::ui::VrSpec}}) {
+  for (const auto& [name, feature] : {std::pair{"holo", &iruvr::ui::HoloPlan}, std::pair{"vr", &iruvr::ui::VrPlan}}) {
     auto* page = new iruvr::ui::FeaturePage(feature(), {});
     Render(
         page, [page](const ProbeSnapshot& s) { page->refresh(s); }, states[0],
