@@ -57,8 +57,8 @@ bool ParseSettings(const std::string& text, AppSettings& out, std::string& error
     ReadInt(j, "page", s.page);
     s.iruHomeOverride = j.value("iruHomeOverride", s.iruHomeOverride);
     s.gameDirOverride = j.value("gameDirOverride", s.gameDirOverride);
-    if (s.winW < 1024) s.winW = 1024;
-    if (s.winH < 680) s.winH = 680;
+    if (s.winW < kMinWindowWidth) s.winW = kMinWindowWidth;
+    if (s.winH < kMinWindowHeight) s.winH = kMinWindowHeight;
     if (s.page < 0 || s.page > 5) s.page = 0;
     out = s;
     return true;

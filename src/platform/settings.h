@@ -6,6 +6,11 @@
 
 namespace iruvr {
 
+// The smallest window the program lays its pages out for: the window enforces it, and a saved size below it is
+// read as this.
+inline constexpr int kMinWindowWidth = 1080;
+inline constexpr int kMinWindowHeight = 700;
+
 struct AppSettings {
   int winX = -1;
   int winY = -1;

@@ -11,9 +11,6 @@
 
 namespace iruvr::ui {
 
-inline constexpr int kMinWindowWidth = 1080;
-inline constexpr int kMinWindowHeight = 700;
-
 struct InitialPlace {
   QRect rect;
   // True: `rect` is the client area saved at the last close (place it with setGeometry). False: `rect`'s

@@ -39,8 +39,8 @@ struct LoadCase {
 TEST(LoadSettings, ReadsClampsAndRejects) {
   const LoadCase cases[] = {
       {"clamped size and page", R"({"winW": 800, "winH": 600, "page": 9})", With([](AppSettings& s) {
-         s.winW = 1024;
-         s.winH = 680;
+         s.winW = 1080;
+         s.winH = 700;
        }),
        nullptr},
       {"negative page, negative x kept", R"({"page": -1, "winX": -50})", With([](AppSettings& s) { s.winX = -50; }),
@@ -48,7 +48,7 @@ TEST(LoadSettings, ReadsClampsAndRejects) {
       {"float truncates, bool counts", R"({"winX": 12.9, "winY": true, "winW": -1500.7})", With([](AppSettings& s) {
          s.winX = 12;
          s.winY = 1;
-         s.winW = 1024;
+         s.winW = 1080;
        }),
        nullptr},
       {"float beyond 32 bits", R"({"winX": 1e20, "winY": -3e9})", With([](AppSettings& s) {
