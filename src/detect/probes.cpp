@@ -2,22 +2,11 @@
 // Process and IRU-home probes, and the snapshot that gathers them with vJoy's state.
 #include "detect/probes.h"
 
-#include <cwctype>
-
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace iruvr {
-namespace {
-
-bool SameNameAnyCase(const std::wstring& a, const std::wstring& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::towupper(static_cast<std::wint_t>(a[i])) != std::towupper(static_cast<std::wint_t>(b[i]))) return false;
-  return true;
-}
-
-}  // namespace
 
 std::vector<ProcessMatch> FindProcesses(const std::vector<std::vector<std::wstring>>& groups) {
   std::vector<ProcessMatch> matches(groups.size());
@@ -26,7 +15,7 @@ std::vector<ProcessMatch> FindProcesses(const std::vector<std::vector<std::wstri
     for (std::size_t g = 0; g < groups.size(); ++g) {
       if (matches[g].found) continue;
       for (const std::wstring& name : groups[g]) {
-        if (!SameNameAnyCase(exe, name)) continue;
+        if (!SameAnyCase(exe, name)) continue;
         matches[g] = {true, pid};
         --left;
         break;

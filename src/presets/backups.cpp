@@ -6,6 +6,7 @@
 
 #include "detect/game_locator.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "presets/backup_name.h"
 #include "presets/whole_file.h"
 
@@ -15,13 +16,9 @@ namespace {
 constexpr wchar_t kMarker[] = L".iru-backup-";
 
 bool Digits(const std::wstring& s, std::size_t at, std::size_t count, unsigned& value) {
-  if (at + count > s.size()) return false;
-  value = 0;
-  for (std::size_t i = at; i < at + count; ++i) {
-    if (s[i] < L'0' || s[i] > L'9') return false;
-    value = value * 10 + static_cast<unsigned>(s[i] - L'0');
-  }
-  return true;
+  const std::optional<std::uint64_t> n = ParseDigits(s, at, count);
+  if (n) value = static_cast<unsigned>(*n);  // four digits at most
+  return n.has_value();
 }
 
 std::wstring BaseName(const std::string& file) {

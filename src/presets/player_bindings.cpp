@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "presets/player_bindings.h"
 
-#include <algorithm>
 #include <system_error>
 #include <vector>
 
 #include "detect/game_locator.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace iruvr {
 namespace {
@@ -34,10 +34,9 @@ bool UsableName(const std::string& name) {
 
 // The digits of `s` as a number; nothing else allowed.
 bool Version(const std::wstring& s, unsigned long& out) {
-  if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
-    return false;
-  out = std::stoul(s);
-  return true;
+  const std::optional<std::uint64_t> n = s.size() <= 9 ? ParseDigits(s, 0, s.size()) : std::nullopt;
+  if (n) out = static_cast<unsigned long>(*n);
+  return n.has_value();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "presets/backup_name.h"
 
 namespace iruvr {
@@ -18,13 +19,9 @@ unsigned g_temporaryCount = 0;
 
 // Reads the digits at `at` up to `stop`; false unless there is at least one and nothing else.
 bool ReadNumber(const std::wstring& s, std::size_t at, std::size_t stop, std::uint64_t& value) {
-  if (at >= stop || stop - at > 10) return false;
-  value = 0;
-  for (std::size_t i = at; i < stop; ++i) {
-    if (s[i] < L'0' || s[i] > L'9') return false;
-    value = value * 10 + static_cast<std::uint64_t>(s[i] - L'0');
-  }
-  return true;
+  const std::optional<std::uint64_t> n = at < stop && stop - at <= 10 ? ParseDigits(s, at, stop - at) : std::nullopt;
+  if (n) value = *n;
+  return n.has_value();
 }
 
 // The process id in a name WriteTemporary makes (".iru-vr-<pid>-<n>.tmp"), exactly; nothing for any other name.
