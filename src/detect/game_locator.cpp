@@ -2,6 +2,7 @@
 // The search steps, tried in order; the first folder that passes the shape test wins.
 #include "detect/game_locator.h"
 
+#include "detect/game_layout.h"
 #include "detect/locator_internal.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -42,7 +43,7 @@ std::wstring FirstValue(const RegValue (&values)[N], unsigned view) {
 }
 
 bool HasSteamApps(const std::wstring& folder) {
-  return DirExists(PathJoin(folder, L"steamapps"));
+  return DirExists(PathJoin(folder, game::kSteamApps));
 }
 
 // The registry's Steam folder, one candidate per view, else the default folders; empty when none has steamapps.
@@ -60,7 +61,7 @@ std::wstring FindSteamFolder() {
 
 std::vector<std::wstring> SteamLibraries(const std::wstring& steam) {
   std::vector<std::wstring> libraries = {steam};
-  const std::string vdf = detail::ReadTextFile(PathJoin(steam, SubPath({L"steamapps", L"libraryfolders.vdf"})));
+  const std::string vdf = detail::ReadTextFile(PathJoin(steam, SubPath({game::kSteamApps, game::kLibraryFolders})));
   if (!vdf.empty()) {
     for (std::wstring& path : LibraryPathsFromVdf(vdf)) libraries.push_back(std::move(path));
   }
@@ -68,9 +69,9 @@ std::vector<std::wstring> SteamLibraries(const std::wstring& steam) {
 }
 
 std::wstring SteamGameIn(const std::wstring& library) {
-  const std::wstring steamapps = PathJoin(library, L"steamapps");
+  const std::wstring steamapps = PathJoin(library, game::kSteamApps);
   const std::wstring common = PathJoin(steamapps, L"common");
-  const std::wstring name = InstalldirFromAcf(detail::ReadTextFile(PathJoin(steamapps, L"appmanifest_359320.acf")));
+  const std::wstring name = InstalldirFromAcf(detail::ReadTextFile(PathJoin(steamapps, game::kAppManifest)));
   if (!name.empty()) {
     std::wstring candidate = NormalizeSlashes(PathJoin(common, name));
     if (LooksLikeGameDir(candidate)) return candidate;
@@ -128,18 +129,17 @@ std::vector<std::wstring> SteamLibraryFolders() {
 bool LooksLikeGameDir(const std::wstring& dir) {
   // Nothing lies under a folder that is not there: one query instead of four for the usual missing candidate.
   if (dir.empty() || !DirExists(dir)) return false;
-  return DirExists(PathJoin(dir, SubPath({L"Products", L"elite-dangerous-odyssey-64"}))) ||
+  return DirExists(PathJoin(dir, SubPath({game::kProducts, game::kProduct}))) ||
          DirExists(PathJoin(dir, SubPath({L"Products", L"elite-dangerous-horizons-64"}))) ||
-         FileExists(PathJoin(dir, L"EliteDangerous64.exe")) ||
-         DirExists(PathJoin(dir, SubPath({L"elite-dangerous-odyssey-64", L"Products"})));
+         FileExists(PathJoin(dir, game::kExe64)) ||
+         DirExists(PathJoin(dir, SubPath({game::kProduct, game::kProducts})));
 }
 
 std::wstring ControlSchemesDir(const std::wstring& gameDir) {
   if (gameDir.empty()) return {};
-  for (const std::wstring& product :
-       {PathJoin(gameDir, SubPath({L"Products", L"elite-dangerous-odyssey-64"})),
-        PathJoin(gameDir, SubPath({L"elite-dangerous-odyssey-64", L"Products", L"elite-dangerous-odyssey-64"}))}) {
-    if (DirExists(product)) return PathJoin(product, L"ControlSchemes");
+  for (const std::wstring& product : {PathJoin(gameDir, SubPath({game::kProducts, game::kProduct})),
+                                      PathJoin(gameDir, SubPath({game::kProduct, game::kProducts, game::kProduct}))}) {
+    if (DirExists(product)) return PathJoin(product, game::kControlSchemes);
   }
   return {};
 }

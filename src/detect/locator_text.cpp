@@ -5,6 +5,7 @@
 #include <regex>
 #include <string_view>
 
+#include "detect/game_layout.h"
 #include "detect/game_locator.h"
 #include "detect/locator_internal.h"
 #include "platform/os.h"
@@ -90,7 +91,7 @@ std::wstring InstalldirFromAcf(const std::string& acf) {
 
 std::wstring InstallLocationFromItem(const std::string& item) {
   // The marker keeps the pattern off the manifests of every other game.
-  if (item.find("Elite") == std::string::npos && item.find("359320") == std::string::npos) return {};
+  if (item.find("Elite") == std::string::npos && item.find(game::kSteamAppIdText) == std::string::npos) return {};
   const std::string value = FirstCapture(item, R"("InstallLocation")", InstallLocationPattern());
   return NormalizeSlashes(Wide(detail::CollapseBackslashPairs(value)));
 }

@@ -2,6 +2,7 @@
 // Process and IRU-home probes, and the snapshot that gathers them with vJoy's state.
 #include "detect/probes.h"
 
+#include "detect/game_layout.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -40,8 +41,7 @@ bool SteamVrPresent() {
 ProbeSnapshot ProbeAll(const std::wstring& iruHome) {
   ProbeSnapshot snap;
   // One walk over the process list for both: it is the larger part of what a tick costs.
-  const std::vector<ProcessMatch> found =
-      FindProcesses({{L"EliteDangerous64.exe", L"EliteDangerous32.exe"}, {L"vrserver.exe"}});
+  const std::vector<ProcessMatch> found = FindProcesses({{game::kExe64, game::kExe32}, {game::kVrServer}});
   snap.gameRunning = found[0].found;
   snap.gamePid = found[0].pid;
   snap.steamVrRunning = found[1].found;

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "detect/game_layout.h"
 #include "detect/game_locator.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -16,12 +17,6 @@ constexpr std::size_t kMaxNameBytes = 200;
 
 std::wstring BindingsUnder(const std::wstring& localData) {
   return PathJoin(localData, SubPath({L"Frontier Developments", L"Elite Dangerous", L"Options", L"Bindings"}));
-}
-
-std::wstring Lower(std::wstring s) {
-  for (wchar_t& c : s)
-    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-  return s;
 }
 
 // A name the game could have written: no control bytes, no path separators, valid UTF-8, not too long.
@@ -42,15 +37,15 @@ bool Version(const std::wstring& s, unsigned long& out) {
 }  // namespace
 
 std::wstring ProtonBindingsDir(const std::wstring& library) {
-  return BindingsUnder(PathJoin(library, SubPath({L"steamapps", L"compatdata", L"359320", L"pfx", L"drive_c", L"users",
-                                                  L"steamuser", L"AppData", L"Local"})));
+  return BindingsUnder(PathJoin(library, SubPath({game::kSteamApps, L"compatdata", game::kSteamAppId, L"pfx",
+                                                  L"drive_c", L"users", L"steamuser", L"AppData", L"Local"})));
 }
 
 std::wstring SteamLibraryOf(const std::wstring& gameDir) {
   const std::filesystem::path game = os::FsPath(NormalizeSlashes(gameDir));
   const std::filesystem::path common = game.parent_path();
-  if (game.filename().empty() || Lower(os::FromFsPath(common.filename())) != L"common" ||
-      Lower(os::FromFsPath(common.parent_path().filename())) != L"steamapps")
+  if (game.filename().empty() || !SameAnyCase(os::FromFsPath(common.filename()), game::kSteamCommon) ||
+      !SameAnyCase(os::FromFsPath(common.parent_path().filename()), game::kSteamApps))
     return {};
   return os::FromFsPath(common.parent_path().parent_path());
 }
@@ -102,7 +97,7 @@ StartPresets ParseStartPresets(const std::string& bytes, bool fourLines) {
 
 StartPresets ReadStartPresets(const std::wstring& folder) {
   for (const bool four : {true, false}) {
-    const std::wstring file = PathJoin(folder, four ? L"StartPreset.4.start" : L"StartPreset.start");
+    const std::wstring file = PathJoin(folder, four ? game::kStartPreset4 : game::kStartPreset);
     if (os::Attributes(file) != os::Attr::file) continue;
     StartPresets out;
     std::string bytes;
@@ -129,7 +124,7 @@ std::wstring FindPlayerFile(const std::wstring& folder, const std::string& name)
   unsigned long bestMajor = 0, bestMinor = 0;
   os::ForEachFile(folder, L"*.binds", [&](const std::wstring& file) {
     // <name>.<major>.<minor>.binds, the name itself may hold dots.
-    if (file.size() <= 6 || Lower(file.substr(file.size() - 6)) != L".binds") return true;
+    if (file.size() <= 6 || !SameAnyCase(file.substr(file.size() - 6), L".binds")) return true;
     const std::wstring stem = file.substr(0, file.size() - 6);
     const std::size_t minorDot = stem.rfind(L'.');
     if (minorDot == std::wstring::npos || minorDot == 0) return true;

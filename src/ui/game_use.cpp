@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/event_log.h"
+#include "detect/game_layout.h"
 #include "detect/game_locator.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -171,7 +172,7 @@ std::vector<FileStamp> GameUseWatch::stamps() const {
   std::vector<FileStamp> out;
   if (use_.folder.dir.empty()) return out;
   // The folder's own time moves when the game saves a new file into it.
-  for (const wchar_t* name : {L"", L"StartPreset.4.start", L"StartPreset.start"})
+  for (const wchar_t* name : {L"", game::kStartPreset4, game::kStartPreset})
     out.push_back(StampOf(*name ? PathJoin(use_.folder.dir, name) : use_.folder.dir));
   for (const SlotUse& s : use_.parts)
     if (!s.path.empty()) out.push_back(StampOf(s.path));
