@@ -112,7 +112,7 @@ std::vector<BackupEntry> ListBackups(const BindsPreset& preset, const std::wstri
   if (out.empty()) return out;
   const std::wstring target = PathJoin(ControlSchemesDir(gameDir), Wide(preset.file));
   const auto current = ReadCapped(target);
-  const auto shipped = ReadCapped(PathJoin(BindsSourceDir(), Wide(preset.file)));
+  const auto shipped = ReadCapped(ShippedFile(preset));
   for (BackupEntry& e : out) {
     const auto bytes = ReadCapped(e.path);
     e.readable = bytes.has_value();

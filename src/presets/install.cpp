@@ -27,7 +27,7 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
     return kNoControlSchemes;
   }
   const std::wstring file = Wide(preset.file);
-  const std::wstring source = PathJoin(BindsSourceDir(), file);
+  const std::wstring source = ShippedFile(preset);
   if (!FileExists(source)) {
     message = L"缺少预设源文件：" + source;
     return kSourceMissing;
@@ -76,7 +76,7 @@ bool IsBindsPresetInstalled(const BindsPreset& preset, const std::wstring& gameD
   if (schemes.empty()) return false;
   const std::wstring file = Wide(preset.file);
   std::string sourceBytes, targetBytes;
-  if (!ReadFileBytes(PathJoin(BindsSourceDir(), file), sourceBytes)) return false;
+  if (!ReadFileBytes(ShippedFile(preset), sourceBytes)) return false;
   if (!ReadFileBytes(PathJoin(schemes, file), targetBytes)) return false;
   return sourceBytes == targetBytes;
 }

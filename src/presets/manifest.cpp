@@ -88,4 +88,18 @@ const std::vector<BindsPreset>& BindsPresets() {
   return list;
 }
 
+std::wstring ShippedFile(const BindsPreset& preset) {
+  return PathJoin(BindsSourceDir(), Wide(preset.file));
+}
+
+std::wstring KeymapFile(const BindsPreset& preset) {
+  return preset.keymap.empty() ? std::wstring() : PathJoin(KeymapDir(), Wide(preset.keymap));
+}
+
+const BindsPreset* PresetByName(const std::string& presetName) {
+  for (const BindsPreset& p : BindsPresets())
+    if (p.presetName == presetName) return &p;
+  return nullptr;
+}
+
 }  // namespace iruvr

@@ -37,4 +37,10 @@ std::vector<BindsPreset> LoadManifest();
 // The official presets in manifest order, loaded on first use and never reloaded.
 const std::vector<BindsPreset>& BindsPresets();
 
+// The preset's file as shipped beside the program, and its keymap picture (empty when it has none).
+std::wstring ShippedFile(const BindsPreset& preset);
+std::wstring KeymapFile(const BindsPreset& preset);
+// The preset whose Root PresetName (UTF-8) is `presetName`; null for any other name.
+const BindsPreset* PresetByName(const std::string& presetName);
+
 }  // namespace iruvr

@@ -237,7 +237,7 @@ QPixmap BindingsPage::keymapImage(int tab) const {
   if (tab == mineTab()) return mineImage_;
   const int p = keymapPresets_[static_cast<std::size_t>(tab)];
   if (p < 0 || p >= static_cast<int>(BindsPresets().size())) return {};
-  return QPixmap(FromWide(PathJoin(KeymapDir(), Wide(BindsPresets()[static_cast<std::size_t>(p)].keymap))));
+  return QPixmap(FromWide(KeymapFile(BindsPresets()[static_cast<std::size_t>(p)])));
 }
 
 void BindingsPage::showPreview(const QPixmap& scaled, const QString& missing) {
@@ -272,7 +272,7 @@ void BindingsPage::selectKeymap(int tab) {
   // Only the preview stays: a full picture holds 15 to 20 MiB decoded, and is read again for the zoom and the
   // export. A failed load is tried again on the next selection, so an image put in place later shows up.
   QPixmap& preview = previews_[static_cast<std::size_t>(tab)];
-  if (preview.isNull()) preview = keymap::ReadyPreview(FromWide(PathJoin(KeymapDir(), Wide(preset.keymap))));
+  if (preview.isNull()) preview = keymap::ReadyPreview(FromWide(KeymapFile(preset)));
   if (preview.isNull()) preview = keymap::PreviewOf(keymapImage(tab));
   showPreview(preview, QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
 

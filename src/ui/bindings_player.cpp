@@ -35,9 +35,8 @@ const SlotUse& ShipPart(const GameUse& use) {
 
 std::wstring FileOfPart(const SlotUse& part) {
   if (part.kind != PresetKind::ours) return part.path;
-  for (const BindsPreset& p : BindsPresets())
-    if (U8(p.presetName) == part.name) return PathJoin(BindsSourceDir(), Wide(p.file));
-  return {};
+  const BindsPreset* preset = PresetByName(part.name.toStdString());
+  return preset ? ShippedFile(*preset) : std::wstring();
 }
 
 }  // namespace

@@ -49,16 +49,14 @@ const std::vector<std::pair<QString, keymap::BindsFile>>& OursParsed() {
   static const std::vector<std::pair<QString, keymap::BindsFile>> parsed = [] {
     std::vector<std::pair<QString, keymap::BindsFile>> out;
     for (const BindsPreset& p : BindsPresets())
-      out.emplace_back(U8(p.presetName), keymap::ReadBinds(FromWide(PathJoin(BindsSourceDir(), Wide(p.file)))));
+      out.emplace_back(U8(p.presetName), keymap::ReadBinds(FromWide(ShippedFile(p))));
     return out;
   }();
   return parsed;
 }
 
 bool IsOurs(const QString& name) {
-  for (const BindsPreset& p : BindsPresets())
-    if (U8(p.presetName) == name) return true;
-  return false;
+  return PresetByName(name.toStdString()) != nullptr;
 }
 
 QString FaultText(const keymap::BindsFile& file) {
