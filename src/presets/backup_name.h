@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Where the backup of a replaced preset goes.
+// The backup names of a replaced preset: "<file>.iru-backup-YYYYMMDD-hhmmss" and "-2", "-3", … after it, how
+// they are made, read back and shown.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/os.h"
 
 namespace iruvr {
+
+inline constexpr wchar_t kBackupMarker[] = L".iru-backup-";
 
 // "YYYYMMDD-hhmmss" of the given local time.
 std::wstring BackupStamp(const os::LocalTime& t);
@@ -18,5 +22,14 @@ std::wstring BackupPath(const std::wstring& target, const os::LocalTime& t, int 
 // The first of those names that no file or folder holds, so that no backup ever replaces another. Empty when
 // every name is taken.
 std::wstring FreeBackupPath(const std::wstring& target, const os::LocalTime& t);
+
+struct BackupName {
+  os::LocalTime time;
+  int counter = 1;  // 1 for the plain name, 2… for the "-N" a busy second gives
+};
+// The time and counter of `name` when it is exactly a backup name of the file `fileName` (no folder part).
+std::optional<BackupName> ParseBackupName(const std::wstring& fileName, const std::wstring& name);
+// "2026-12-19 08:32:17".
+std::string BackupTimeText(const os::LocalTime& t);
 
 }  // namespace iruvr

@@ -2,24 +2,14 @@
 #include "presets/backups.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "detect/game_locator.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 #include "presets/backup_name.h"
 #include "presets/whole_file.h"
 
 namespace iruvr {
 namespace {
-
-constexpr wchar_t kMarker[] = L".iru-backup-";
-
-bool Digits(const std::wstring& s, std::size_t at, std::size_t count, unsigned& value) {
-  const std::optional<std::uint64_t> n = ParseDigits(s, at, count);
-  if (n) value = static_cast<unsigned>(*n);  // four digits at most
-  return n.has_value();
-}
 
 std::wstring BaseName(const std::string& file) {
   return os::FromFsPath(os::FsPath(Wide(file)).filename());
@@ -51,7 +41,7 @@ std::vector<BackupEntry> BackupNames(const BindsPreset& preset, const std::wstri
   if (schemes.empty()) return out;
   const std::wstring folder = os::FromFsPath(os::FsPath(PathJoin(schemes, Wide(preset.file))).parent_path());
   const std::wstring base = BaseName(preset.file);
-  os::ForEachFile(folder, base + kMarker + L"*", [&](const std::wstring& name) {
+  os::ForEachFile(folder, base + kBackupMarker + L"*", [&](const std::wstring& name) {
     if (const auto when = ParseBackupName(base, name)) {
       BackupEntry e;
       e.path = PathJoin(folder, name);
@@ -68,37 +58,6 @@ std::vector<BackupEntry> BackupNames(const BindsPreset& preset, const std::wstri
 }
 
 }  // namespace
-
-std::optional<BackupName> ParseBackupName(const std::wstring& fileName, const std::wstring& name) {
-  const std::wstring prefix = fileName + kMarker;
-  if (fileName.empty() || name.size() < prefix.size() + 15 || name.compare(0, prefix.size(), prefix) != 0)
-    return std::nullopt;
-  const std::size_t at = prefix.size();
-  BackupName out;
-  os::LocalTime& t = out.time;
-  unsigned counter = 1;
-  if (!Digits(name, at, 4, t.year) || !Digits(name, at + 4, 2, t.month) || !Digits(name, at + 6, 2, t.day) ||
-      name[at + 8] != L'-' || !Digits(name, at + 9, 2, t.hour) || !Digits(name, at + 11, 2, t.minute) ||
-      !Digits(name, at + 13, 2, t.second))
-    return std::nullopt;
-  const std::size_t rest = at + 15;
-  if (rest < name.size()) {
-    // "-N": what BackupPath gives, 2 to 9999 without a leading zero.
-    if (name[rest] != L'-' || name.size() - rest - 1 > 4 || name.size() - rest - 1 == 0 || name[rest + 1] == L'0' ||
-        !Digits(name, rest + 1, name.size() - rest - 1, counter) || counter < 2)
-      return std::nullopt;
-  }
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 60)
-    return std::nullopt;
-  out.counter = static_cast<int>(counter);
-  return out;
-}
-
-std::string BackupTimeText(const os::LocalTime& t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return buf;
-}
 
 bool NewestBackupHolds(const BindsPreset& preset, const std::wstring& gameDir, const std::string& bytes) {
   const std::vector<BackupEntry> backups = BackupNames(preset, gameDir);
@@ -130,7 +89,7 @@ int RemoveEmptyBackups(const std::wstring& gameDir) {
     const std::wstring folder = os::FromFsPath(os::FsPath(PathJoin(schemes, Wide(preset.file))).parent_path());
     const std::wstring base = BaseName(preset.file);
     std::vector<std::wstring> empty;
-    os::ForEachFile(folder, base + kMarker + L"*", [&](const std::wstring& name) {
+    os::ForEachFile(folder, base + kBackupMarker + L"*", [&](const std::wstring& name) {
       const std::wstring path = PathJoin(folder, name);
       const FileStamp stamp = StampOf(path);
       if (ParseBackupName(base, name) && stamp.exists && stamp.size == 0) empty.push_back(path);

@@ -9,21 +9,13 @@
 #include <vector>
 
 #include "platform/os.h"
+#include "presets/backup_name.h"
 #include "presets/manifest.h"
 
 namespace iruvr {
 
 // A backup larger than this is listed but never compared or restored: no preset of the game is near it.
 inline constexpr std::uintmax_t kMaxBackupBytes = 4 * 1024 * 1024;
-
-struct BackupName {
-  os::LocalTime time;
-  int counter = 1;  // 1 for the plain name, 2… for the "-N" a busy second gives
-};
-// The time and counter of `name` when it is exactly a backup name of the file `fileName` (no folder part).
-std::optional<BackupName> ParseBackupName(const std::wstring& fileName, const std::wstring& name);
-// "2026-12-19 08:32:17".
-std::string BackupTimeText(const os::LocalTime& t);
 
 struct BackupEntry {
   std::wstring path, name;

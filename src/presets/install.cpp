@@ -53,7 +53,7 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
     // An empty file holds nothing to keep, and an empty backup would be none.
     const bool held = targetRead && (targetBytes.empty() || NewestBackupHolds(preset, gameDir, targetBytes));
     if (!targetRead || (!held && !WriteNewBackup(target, targetBytes, now, backup))) {
-      message = L"备份旧文件失败：" + (backup.empty() ? target + L".iru-backup-" + BackupStamp(now) : backup);
+      message = L"备份旧文件失败：" + (backup.empty() ? target + kBackupMarker + BackupStamp(now) : backup);
       return kCopyFailed;
     }
   }
@@ -64,7 +64,7 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
     return kCopyFailed;
   }
   if (existed) {
-    message = Wide(preset.name) + L" 已更新，旧文件备份为 " + file + L".iru-backup-*";
+    message = Wide(preset.name) + L" 已更新，旧文件备份为 " + file + kBackupMarker + L"*";
     return kUpdated;
   }
   message = Wide(preset.name) + L" 已安装到游戏 ControlSchemes";
