@@ -83,12 +83,16 @@ void BindingsPage::syncGameState() {
   if (currentKeymap_ == -1 && !keymapTabs_.empty()) selectKeymap(0);
 }
 
-void BindingsPage::onDetect() {
-  if (!app_) return;
-  stateKey_.clear();
+void BindingsPage::afterGameChange() {
   app_->RefreshGame();
+  stateKey_.clear();
   syncGameState();
   reloadPlayerSide();
+}
+
+void BindingsPage::onDetect() {
+  if (!app_) return;
+  afterGameChange();
   if (app_->gameDir.empty()) {
     LogWarn("重新检测游戏目录：未找到");
     toast(QStringLiteral("仍未找到精英危险目录，请点「选择目录…」手动指定"), ToastTone::warn);
@@ -110,11 +114,8 @@ void BindingsPage::onPickDir() {
     return;
   }
   app_->settings.gameDirOverride = Utf8(path);
-  app_->RefreshGame();
   app_->Save();
-  stateKey_.clear();
-  syncGameState();
-  reloadPlayerSide();
+  afterGameChange();
   LogInfo("手动指定游戏目录：" + Utf8(path));
   toast(QStringLiteral("已指定游戏目录"), ToastTone::ok);
 }
@@ -134,10 +135,7 @@ void BindingsPage::onInstall(int index) {
   const int code = InstallBindsPreset(preset, app_->gameDir, message);
   // Failures too: the line records what was attempted and what came of it.
   LogInfo("安装官方按键预设：" + preset.file + " → " + Utf8(message));
-  app_->RefreshGame();
-  stateKey_.clear();
-  syncGameState();
-  reloadPlayerSide();
+  afterGameChange();
   toast(FromWide(message), ToneOfInstall(code));
 }
 

@@ -53,6 +53,8 @@ class BindingsPage : public QWidget {
   void openZoom();
 
   void syncGameState();
+  // The game folder or its files changed: locate and count again, redo the rows and the player's side.
+  void afterGameChange();
   void onDetect();
   void onPickDir();
   void onInstall(int index);

@@ -149,10 +149,7 @@ void BindingsPage::onRestore(int index, const BackupEntry& backup) {
   std::wstring message;
   const int code = RestoreBackup(preset, app_->gameDir, backup.name, message);
   LogInfo("恢复按键预设备份：" + Utf8(backup.name) + " → " + Utf8(message));
-  app_->RefreshGame();
-  stateKey_.clear();
-  syncGameState();
-  reloadPlayerSide();
+  afterGameChange();
   toast(FromWide(message), ToneOfRestore(code));
 }
 
