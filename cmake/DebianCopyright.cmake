@@ -1,5 +1,5 @@
 # Writes a machine-readable Debian copyright file from the project's LICENSE and the fonts' OFL text.
-# Usage: cmake -DLICENSE=... -DOFL=... -DOUT=... -P DebianCopyright.cmake
+# Usage: cmake -DLICENSE=... -DOFL=... -DOUT=... -DPRODUCT=... -DMAKER=... -P DebianCopyright.cmake
 function(licence_body file out)
   file(READ "${file}" _text)
   string(STRIP "${_text}" _text)
@@ -13,11 +13,11 @@ endfunction()
 licence_body("${LICENSE}" _mit)
 licence_body("${OFL}" _ofl)
 file(WRITE "${OUT}" "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: IRU-VR
-Upstream-Contact: Tolvik
+Upstream-Name: ${PRODUCT}
+Upstream-Contact: ${MAKER}
 
 Files: *
-Copyright: 2026 Tolvik
+Copyright: 2026 ${MAKER}
 License: MIT
 
 Files: usr/lib/iru-vr/resources/fonts/*

@@ -24,6 +24,7 @@ set(_ofl "${CMAKE_BINARY_DIR}/resources/fonts/OFL.txt")
 add_custom_command(
   OUTPUT "${_share}/copyright"
   COMMAND ${CMAKE_COMMAND} "-DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE" "-DOFL=${_ofl}" "-DOUT=${_share}/copyright"
+          "-DPRODUCT=${IRUVR_PRODUCT}" "-DMAKER=${IRUVR_MAKER}"
           -P "${PROJECT_SOURCE_DIR}/cmake/DebianCopyright.cmake"
   DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE" "${_ofl}" "${PROJECT_SOURCE_DIR}/cmake/DebianCopyright.cmake"
   COMMENT "Writing the copyright file"

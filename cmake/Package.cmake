@@ -1,6 +1,6 @@
 # Packages of the installed layout: a zip for Windows users, a .deb for Debian and Ubuntu.
-set(CPACK_PACKAGE_NAME "IRU-VR")
-set(CPACK_PACKAGE_VENDOR "Tolvik")
+set(CPACK_PACKAGE_NAME "${IRUVR_PRODUCT}")
+set(CPACK_PACKAGE_VENDOR "${IRUVR_MAKER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Companion for Elite Dangerous pilots flying in VR beside the IRU voice assistant")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -18,7 +18,7 @@ else()
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_PACKAGE_NAME iru-vr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # iru-vr_<version>_<arch>.deb
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tolvik")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${IRUVR_MAKER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   # Dependencies as dpkg-shlibdeps reads them from the executable (Qt, the C++ runtime, libc).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

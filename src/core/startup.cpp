@@ -7,16 +7,17 @@
 #include "core/bundled_fonts.h"
 #include "core/event_log.h"
 #include "core/theme.h"
+#include "core/version.h"
 #include "platform/paths.h"
 #include "ui/kit.h"
 
 namespace iruvr {
 
 Startup StartUp(QApplication& app) {
-  QApplication::setApplicationName(QStringLiteral("IRU-VR"));
-  QApplication::setOrganizationName(QStringLiteral("Tolvik"));
+  QApplication::setApplicationName(QString::fromUtf8(kProductName));
+  QApplication::setOrganizationName(QString::fromUtf8(kMakerName));
   // Wayland matches the window to the installed desktop entry by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.tolvik.IruVr"));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   Startup s;

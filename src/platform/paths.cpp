@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "core/version.h"
 #include "platform/os.h"
 
 namespace iruvr {
@@ -61,13 +62,13 @@ std::wstring ResourceDir() {
 
 std::wstring LocalDataDir() {
   static std::wstring dir;
-  if (dir.empty()) dir = PathJoin(os::KnownFolder(os::Folder::localData), L"IRU-VR");
+  if (dir.empty()) dir = PathJoin(os::KnownFolder(os::Folder::localData), kProductFolder);
   return dir;
 }
 
 std::wstring RoamingDataDir() {
   static std::wstring dir;
-  if (dir.empty()) dir = PathJoin(os::KnownFolder(os::Folder::roamingData), L"IRU-VR");
+  if (dir.empty()) dir = PathJoin(os::KnownFolder(os::Folder::roamingData), kProductFolder);
   return dir;
 }
 
