@@ -55,9 +55,6 @@ std::wstring GameLocalDataFolder();
 // Opens for appending (created when missing, shared for reading and writing), writes in one call, closes.
 bool AppendShared(const std::wstring& path, const std::string& bytes);
 
-// Flushes `from` to the disk, then moves it over `to` in one step, replacing an existing file.
-bool ReplaceWith(const std::wstring& from, const std::wstring& to);
-
 // Whole files. On failure `error` is the error number of the call that failed (errno on Linux, GetLastError on
 // Windows); a short read or write is continued, never taken for the whole.
 // Replaces `out` with the whole content, to its end; on failure leaves it untouched.

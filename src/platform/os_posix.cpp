@@ -209,15 +209,6 @@ bool AppendShared(const std::wstring& path, const std::string& bytes) {
   return n == static_cast<ssize_t>(bytes.size());
 }
 
-bool ReplaceWith(const std::wstring& from, const std::wstring& to) {
-  {
-    Fd file(::open(NarrowPath(from).c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0 || ::fsync(file.fd) != 0) return false;
-  }
-  unsigned long ignored = 0;
-  return MoveOver(from, to, ignored);
-}
-
 bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error) {
   Fd in(::open(NarrowPath(path).c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};

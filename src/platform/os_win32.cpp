@@ -207,16 +207,6 @@ bool AppendShared(const std::wstring& path, const std::string& bytes) {
          written == bytes.size();
 }
 
-bool ReplaceWith(const std::wstring& from, const std::wstring& to) {
-  {
-    Handle file(::CreateFileW(from.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE || !::FlushFileBuffers(file.get())) return false;
-  }
-  unsigned long ignored = 0;
-  return MoveOver(from, to, ignored);
-}
-
 bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error) {
   Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -12,6 +12,7 @@
 #include "core/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace iruvr {
 namespace {
@@ -94,27 +95,13 @@ AppSettings LoadSettings() {
   return s;
 }
 
-// Written to a temporary file beside the real one and moved over it, so a failed save leaves the old file whole.
+// Whole or not at all (whole_file.h), so a failed save leaves the old file whole; a killed save's temporary goes
+// with the next.
 void SaveSettings(const AppSettings& settings) {
   EnsureDir(RoamingDataDir());
-  const std::wstring target = SettingsFilePath();
-  const std::wstring temp = target + L".tmp";
-  const std::string bytes = SerializeSettings(settings);
-  {
-    std::ofstream out(os::FsPath(temp), std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(os::FsPath(temp), ec);
-      return;
-    }
-  }
-  if (!os::ReplaceWith(temp, target)) {
-    std::error_code ec;
-    std::filesystem::remove(os::FsPath(temp), ec);
-  }
+  RemoveDeadTemporaries(RoamingDataDir());
+  unsigned long ignored = 0;
+  WriteWholeFile(SettingsFilePath(), SerializeSettings(settings), ignored);
 }
 
 }  // namespace iruvr

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
 namespace iruvr {
 namespace {
@@ -70,6 +71,23 @@ std::string BackupTimeText(const os::LocalTime& t) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return buf;
+}
+
+bool WriteNewBackup(const std::wstring& target, const std::string& bytes, const os::LocalTime& t, std::wstring& name) {
+  unsigned long error = 0;
+  std::wstring temp;
+  if (!WriteTemporary(target, bytes, temp, error)) {
+    name = FreeBackupPath(target, t);
+    return false;
+  }
+  for (int n = 1; !(name = BackupPath(target, t, n)).empty(); ++n) {
+    if (os::Attributes(name) != os::Attr::missing) continue;  // a look is cheaper than a refused move
+    const os::NewName result = os::MoveToNewName(temp, name, error);
+    if (result == os::NewName::done) return true;
+    if (result == os::NewName::failed) break;
+  }
+  os::RemoveFile(temp);
+  return false;
 }
 
 }  // namespace iruvr

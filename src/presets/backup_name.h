@@ -23,6 +23,11 @@ std::wstring BackupPath(const std::wstring& target, const os::LocalTime& t, int 
 // every name is taken.
 std::wstring FreeBackupPath(const std::wstring& target, const os::LocalTime& t);
 
+// Keeps `bytes` as a new backup of `target`, under the first backup name for `t` that is free (the names above).
+// It never replaces a file: a name that another run takes meanwhile sends it on to the next. `name` is the
+// name it took; on failure the one it meant to take (empty when every name is taken), and nothing stays.
+bool WriteNewBackup(const std::wstring& target, const std::string& bytes, const os::LocalTime& t, std::wstring& name);
+
 struct BackupName {
   os::LocalTime time;
   int counter = 1;  // 1 for the plain name, 2… for the "-N" a busy second gives

@@ -5,8 +5,8 @@
 
 #include "detect/game_locator.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "presets/backup_name.h"
-#include "presets/whole_file.h"
 
 namespace iruvr {
 namespace {

@@ -5,9 +5,9 @@
 #include "detect/game_locator.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "presets/backup_name.h"
 #include "presets/backups.h"
-#include "presets/whole_file.h"
 
 namespace iruvr {
 namespace {

@@ -24,7 +24,7 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
 bool IsBindsPresetInstalled(const BindsPreset& preset, const std::wstring& gameDir);
 // Loads the preset list first if nothing has yet.
 int CountInstalledBinds(const std::wstring& gameDir);
-// Before a round of installs: removes what killed runs left in ControlSchemes (the temporaries of whole_file.h
+// Before a round of installs: removes what killed runs left in ControlSchemes (the temporaries of platform/whole_file.h
 // and the empty backup names of earlier versions, backups.h) and logs it.
 void RemoveStrayTemporaries(const std::wstring& gameDir);
 

@@ -112,7 +112,8 @@ TEST(SaveSettings, WritesTheExactBytes) {
   EXPECT_EQ(LoadSettings(), s);
   SaveSettings(s);
   EXPECT_EQ(test::ReadFile(SettingsFile()), first);
-  EXPECT_FALSE(std::filesystem::exists(SettingsFile().string() + ".tmp"));
+  for (const auto& e : std::filesystem::directory_iterator(SettingsFile().parent_path()))
+    EXPECT_EQ(e.path().filename(), SettingsFile().filename()) << "nothing but the settings stays";
 }
 
 TEST(SaveSettings, AFailedSaveLeavesTheOldFileWhole) {
@@ -120,8 +121,10 @@ TEST(SaveSettings, AFailedSaveLeavesTheOldFileWhole) {
   old.page = 2;
   SaveSettings(old);
   const std::string before = test::ReadFile(SettingsFile());
-  // The temporary file cannot be made: a folder stands in its place.
-  test::MakeDir(SettingsFile().string() + ".tmp");
+  // No temporary file can be made: a folder stands in the place of every name this process would take.
+  for (int n = 1; n <= 200; ++n)
+    test::MakeDir(SettingsFile().parent_path() /
+                  (".iru-vr-" + std::to_string(os::ProcessId()) + "-" + std::to_string(n) + ".tmp"));
   AppSettings changed;
   changed.page = 4;
   SaveSettings(changed);

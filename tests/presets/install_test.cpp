@@ -9,9 +9,9 @@
 #include "fixture.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "presets/backup_name.h"
 #include "presets/install.h"
-#include "presets/whole_file.h"
 #include "run_program.h"
 #include "sandbox.h"
 

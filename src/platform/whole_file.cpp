@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "presets/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -7,7 +7,6 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "presets/backup_name.h"
 
 namespace iruvr {
 namespace {
@@ -39,6 +38,8 @@ std::optional<std::uint32_t> TemporaryOwner(const std::wstring& name) {
   return static_cast<std::uint32_t>(pid);
 }
 
+}  // namespace
+
 // In the final name's folder, so that the last step is a rename within one folder. The process id keeps two
 // runs apart; the count, one run's files and a stale file of a run long gone.
 bool WriteTemporary(const std::wstring& beside, const std::string& bytes, std::wstring& temp, unsigned long& error) {
@@ -52,29 +53,10 @@ bool WriteTemporary(const std::wstring& beside, const std::string& bytes, std::w
   return false;
 }
 
-}  // namespace
-
 bool WriteWholeFile(const std::wstring& target, const std::string& bytes, unsigned long& error) {
   std::wstring temp;
   if (!WriteTemporary(target, bytes, temp, error)) return false;
   if (os::MoveOver(temp, target, error)) return true;
-  os::RemoveFile(temp);
-  return false;
-}
-
-bool WriteNewBackup(const std::wstring& target, const std::string& bytes, const os::LocalTime& t, std::wstring& name) {
-  unsigned long error = 0;
-  std::wstring temp;
-  if (!WriteTemporary(target, bytes, temp, error)) {
-    name = FreeBackupPath(target, t);
-    return false;
-  }
-  for (int n = 1; !(name = BackupPath(target, t, n)).empty(); ++n) {
-    if (os::Attributes(name) != os::Attr::missing) continue;  // a look is cheaper than a refused move
-    const os::NewName result = os::MoveToNewName(temp, name, error);
-    if (result == os::NewName::done) return true;
-    if (result == os::NewName::failed) break;
-  }
   os::RemoveFile(temp);
   return false;
 }
