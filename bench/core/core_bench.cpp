@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "core/event_log.h"
 #include "core/theme.h"
+#include "platform/event_log.h"
 #include "platform/settings.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "core/app.h"
 
-#include "core/event_log.h"
 #include "core/pages.h"
-#include "core/version.h"
 #include "detect/game_locator.h"
+#include "platform/event_log.h"
 #include "platform/iru_home.h"
 #include "platform/paths.h"
+#include "platform/version.h"
 #include "presets/install.h"
 #include "presets/manifest.h"
 

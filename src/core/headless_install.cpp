@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/app.h"
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/backups.h"

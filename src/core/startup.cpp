@@ -5,10 +5,10 @@
 #include <QStyleFactory>
 
 #include "core/bundled_fonts.h"
-#include "core/event_log.h"
 #include "core/theme.h"
-#include "core/version.h"
+#include "platform/event_log.h"
 #include "platform/paths.h"
+#include "platform/version.h"
 #include "ui/kit.h"
 
 namespace iruvr {

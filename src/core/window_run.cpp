@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QTimer>
 
-#include "core/event_log.h"
 #include "core/window_instance.h"
+#include "platform/event_log.h"
 #include "ui/main_window.h"
 
 namespace iruvr {

@@ -114,9 +114,12 @@ void* FindSymbol(void* library, const char* name);
 bool HasDisplay();
 
 // --- window frame ------------------------------------------------------------------------------------------
-// A dark title bar in the sidebar's colour for the native window `window` (an HWND on Windows); nothing where the
+// A dark title bar of the colour `caption` for the native window `window` (an HWND on Windows); nothing where the
 // system draws no such bar.
-void UseDarkTitleBar(std::uintptr_t window);
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+void UseDarkTitleBar(std::uintptr_t window, Rgb caption);
 
 // --- one window per user -----------------------------------------------------------------------------------
 // The names that tell this user's window apart from every other user's (and, on Linux, every other display's):

@@ -416,6 +416,6 @@ void WriteTerminalLine(const std::string& utf8) {
   [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.data(), line.size());
 }
 
-void UseDarkTitleBar(std::uintptr_t) {}
+void UseDarkTitleBar(std::uintptr_t, Rgb) {}
 
 }  // namespace iruvr::os

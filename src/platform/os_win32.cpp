@@ -16,8 +16,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/theme_colours.h"
-
 namespace iruvr::os {
 namespace {
 
@@ -405,16 +403,15 @@ void WriteTerminalLine(const std::string& utf8) {
   ::WriteConsoleW(console.get(), wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
-void UseDarkTitleBar(std::uintptr_t window) {
+void UseDarkTitleBar(std::uintptr_t window, Rgb caption) {
   const auto hwnd = reinterpret_cast<HWND>(window);
   const BOOL dark = TRUE;
   // 20 is DWMWA_USE_IMMERSIVE_DARK_MODE; Windows 10 builds before 20H1 know it as 19.
   if (FAILED(::DwmSetWindowAttribute(hwnd, 20, &dark, sizeof dark)))
     ::DwmSetWindowAttribute(hwnd, 19, &dark, sizeof dark);
-  // DWMWA_CAPTION_COLOR (35): the sidebar's colour, so the title bar continues it.
-  constexpr theme::Colour kCaption = theme::colour::kPanel;
-  const COLORREF caption = RGB(kCaption.r, kCaption.g, kCaption.b);
-  ::DwmSetWindowAttribute(hwnd, 35, &caption, sizeof caption);
+  // DWMWA_CAPTION_COLOR (35).
+  const COLORREF colour = RGB(caption.r, caption.g, caption.b);
+  ::DwmSetWindowAttribute(hwnd, 35, &colour, sizeof colour);
 }
 
 }  // namespace iruvr::os

@@ -3,8 +3,8 @@
 
 #include <system_error>
 
-#include "core/version.h"
 #include "platform/os.h"
+#include "platform/version.h"
 
 namespace iruvr {
 

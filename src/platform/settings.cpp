@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "presets/install.h"
 
-#include "core/event_log.h"
 #include "detect/game_locator.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"

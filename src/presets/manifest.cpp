@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/safe_path.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/app.h"
-#include "core/event_log.h"
 #include "detect/game_locator.h"
+#include "platform/event_log.h"
 #include "platform/paths.h"
 #include "presets/install.h"
 #include "presets/manifest.h"

@@ -9,12 +9,12 @@
 #include <QUrl>
 
 #include "core/app.h"
-#include "core/event_log.h"
 #include "core/theme.h"
 #include "detect/game_locator.h"
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
 #include "keymap/preview.h"
+#include "platform/event_log.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "ui/bindings_page.h"

@@ -5,9 +5,9 @@
 #include <QXmlStreamReader>
 #include <map>
 
-#include "core/event_log.h"
 #include "detect/game_layout.h"
 #include "detect/game_locator.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/kit.h"
 
-#include "core/version.h"
 #include "platform/paths.h"
+#include "platform/version.h"
 
 #include <QHBoxLayout>
 #include <QLayoutItem>

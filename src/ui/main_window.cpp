@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <future>
 
-#include "core/event_log.h"
 #include "core/pages.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "ui/art.h"
 #include "ui/bindings_page.h"
@@ -45,7 +45,12 @@ qreal ScreenRatio(const QWidget* widget) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), darkTitleBar_(os::UseDarkTitleBar) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), darkTitleBar_([](std::uintptr_t handle) {
+        // The sidebar's colour, so the title bar continues it.
+        constexpr theme::Colour kCaption = theme::colour::kPanel;
+        os::UseDarkTitleBar(handle, {kCaption.r, kCaption.g, kCaption.b});
+      }) {
   app_.Init();
   // The first sample and the window icon are drawn on threads of their own while the widgets are built.
   app_.StartFirstSample();

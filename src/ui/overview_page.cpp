@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/paths.h"
 #include "ui/art.h"
 #include "ui/kit.h"

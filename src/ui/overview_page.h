@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/event_log.h"
 #include "detect/probes.h"
+#include "platform/event_log.h"
 #include "ui/toast.h"
 
 class QLabel;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/app.h"
-#include "core/event_log.h"
-#include "core/version.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "platform/version.h"
 #include "run_program.h"
 #include "sandbox.h"
 

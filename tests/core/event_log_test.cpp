@@ -6,7 +6,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "sandbox.h"

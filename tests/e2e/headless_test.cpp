@@ -7,9 +7,9 @@
 #include <regex>
 #include <thread>
 
-#include "core/version.h"
 #include "game_fixture.h"
 #include "platform/os.h"
+#include "platform/version.h"
 #include "presets/manifest.h"
 #include "program_copy.h"
 #include "run_program.h"

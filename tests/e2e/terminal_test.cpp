@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/version.h"
 #include "platform/os.h"
+#include "platform/version.h"
 #include "program_copy.h"
 #include "sandbox.h"
 

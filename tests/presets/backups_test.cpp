@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "core/event_log.h"
 #include "fixture.h"
+#include "platform/event_log.h"
 #include "platform/paths.h"
 #include "presets/install.h"
 #include "sandbox.h"

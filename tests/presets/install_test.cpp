@@ -5,8 +5,8 @@
 #include <cctype>
 #include <functional>
 
-#include "core/event_log.h"
 #include "fixture.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"

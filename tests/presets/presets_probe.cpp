@@ -9,7 +9,7 @@
 #include <string_view>
 #include <thread>
 
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/install.h"

@@ -3,8 +3,8 @@
 // copy of presets_probe (the list is loaded once per process).
 #include <gtest/gtest.h>
 
-#include "core/event_log.h"
 #include "fixture.h"
+#include "platform/event_log.h"
 #include "platform/paths.h"
 #include "presets/install.h"
 #include "sandbox.h"

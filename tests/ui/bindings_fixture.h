@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"

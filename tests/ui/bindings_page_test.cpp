@@ -21,7 +21,7 @@
 
 #include "bindings_fixture.h"
 #include "core/app.h"
-#include "core/event_log.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/settings.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/event_log.h"
 #include "detect/probes.h"
+#include "platform/event_log.h"
 #include "ui/art.h"
 #include "ui/kit.h"
 #include "ui/overview_page.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/event_log.h"
 #include "core/startup.h"
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "player_preview.h"
 #include "ui/bindings_page.h"

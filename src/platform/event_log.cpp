@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/event_log.h"
+#include "platform/event_log.h"
 
 #include <cstdio>
 #include <deque>
