@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "core/bundled_fonts.h"
+#include "fonts/bundled_fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QStyleFactory>
 
-#include "core/bundled_fonts.h"
 #include "core/theme.h"
+#include "fonts/bundled_fonts.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "platform/version.h"

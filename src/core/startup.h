@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QString>
 
-#include "core/bundled_fonts.h"
 #include "core/launch_options.h"
+#include "fonts/bundled_fonts.h"
 
 namespace iruvr {
 

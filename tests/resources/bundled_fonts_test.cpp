@@ -11,7 +11,7 @@
 #include <QRawFont>
 #include <QSet>
 
-#include "core/bundled_fonts.h"
+#include "fonts/bundled_fonts.h"
 
 namespace iruvr {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/bundled_fonts.h"
+#include "fonts/bundled_fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
