@@ -11,14 +11,11 @@ it runs with the real windows platform plugin.
 
 Usage: window_place_test.py IRU_VR"""
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x_session import (SCREEN, SKIP, WINE_RUN, Failure, Program, frame_extents, maximised,  # noqa: E402
-                       program_data, program_path, read_settings, run, sandbox_env, settled, start_display,
-                       stop_servers, wait_for, wine_on_display)
+from x_session import (SCREEN, WINE_RUN, Program, frame_extents, maximised, read_settings, run,  # noqa: E402
+                       run_test, settled, wait_for)
 
 EXE = os.path.abspath(sys.argv[1])
 # Where the player drags the window before each close (client x, y, width, height); None leaves it where it opened.
@@ -34,104 +31,75 @@ def set_maximised(env, window, on):
     wait_for("the window to be %s" % ("maximised" if on else "restored"), lambda: maximised(env, window) == on, 20)
 
 
-def main():
-    box = tempfile.mkdtemp(prefix="iruvr-window-place-")
-    servers = []
-    problems = []
-    program = None
-    restore_wine = lambda: None  # noqa: E731
-    try:
-        missing = [tool for tool in ("wmctrl", "xwininfo", "xprop") if not shutil.which(tool)]
-        if missing:
-            raise Failure("%s missing: run scripts/setup.sh" % ", ".join(missing))
-        started = start_display(box)
-        if not started:
-            print("SKIP: Xvfb or openbox could not start (see scripts/setup.sh)")
-            sys.exit(SKIP)
-        display, servers = started
-        restore_wine = wine_on_display(display)
-        env = sandbox_env(box, display)
-        env["IRU_VR_GAME_DIR"] = program_path(os.path.join(box, "no-game"))
-        env["IRU_VR_IRU_HOME"] = program_path(os.path.join(box, "no-iru"))
-        for folder in program_data(box, "Roaming") + program_data(box, "Local"):
-            shutil.rmtree(folder, ignore_errors=True)
+def test(box, env, problems):
+    def check(start, what, got, want):
+        ok = got == want
+        if not ok:
+            problems.append("start %d: %s is %r, not %r" % (start, what, got, want))
+        return ok
 
-        def check(start, what, got, want):
-            ok = got == want
-            if not ok:
-                problems.append("start %d: %s is %r, not %r" % (start, what, got, want))
-            return ok
-
-        def reopen(program):
-            """Closed through the window manager and started again: what closing saved, the new window's place."""
-            program.close()
-            saved, is_max = read_settings(box)
-            program = Program(box, env, EXE)
-            return program, saved, is_max, settled(env, program.window)
-
-        # The first run: the default size, the frame centred on the work area (the frame's top-left at the
-        # centring place for the client's size). Under Wine the program's frame is Windows' own, not the window
-        # manager's: allow the frame's thickness.
-        program = Program(box, env, EXE)
-        rect = settled(env, program.window)
-        left, _, top, _ = frame_extents(env, program.window)
-        centred = ((SCREEN[0] - rect[2]) // 2, (SCREEN[1] - rect[3]) // 2)
-        print("start 1 (first run): client at (%d, %d) %dx%d, frame extents %r" %
-              (rect + (frame_extents(env, program.window),)))
-        if abs(rect[0] - left - centred[0]) > left + 2 or abs(rect[1] - top - centred[1]) > top + 2:
-            problems.append("start 1: frame at (%d, %d), not centred at %r" % (rect[0] - left, rect[1] - top, centred))
-
-        for round_number, move in enumerate(MOVES, 1):
-            start = round_number + 1
-            if move:
-                before = rect
-                place(env, program.window, *move)
-                rect = settled(env, program.window, lambda r, b=before, m=move: r != b and r[2:] == m[2:])
-            closed_at = rect
-            program, saved, is_max, rect = reopen(program)
-            check(start - 1, "the place saved at close", saved, closed_at)
-            check(start - 1, "the maximised flag saved", is_max, False)
-            offset = (rect[0] - saved[0], rect[1] - saved[1])
-            print("start %d: saved (%d, %d) %dx%d%s, client at (%d, %d) %dx%d, off by %+d, %+d" %
-                  ((start,) + saved + (" after a move" if move else "",) + rect + offset))
-            check(start, "the client area", rect, saved)
-
-        # Closed maximised: the next starts are maximised and keep the normal place saved.
-        normal = rect
-        last = len(MOVES) + 1
-        set_maximised(env, program.window, True)
-        settled(env, program.window, lambda r: r != normal)
-        for start in (last + 1, last + 2):
-            program, saved, is_max, rect = reopen(program)
-            check(start - 1, "the normal place saved", saved, normal)
-            check(start - 1, "the maximised flag saved", is_max, True)
-            is_max = maximised(env, program.window)
-            print("start %d: maximised %s, client at (%d, %d) %dx%d" % ((start, is_max) + rect))
-            check(start, "the maximised state", is_max, True)
-
-        # Restored, it goes back to the normal place, and closing saves where it is.
-        set_maximised(env, program.window, False)
-        rect = settled(env, program.window, lambda r: r[2:] == normal[2:])
-        print("start %d: restored, client at (%d, %d) %dx%d" % ((last + 2,) + rect))
-        # Under Wine the window manager chooses where a window that started maximised goes when restored
-        # (measured: its frame centred on the screen, whatever the saved place, before and after the fix alike).
-        if not WINE_RUN:
-            check(last + 2, "the restored client area", rect, normal)
+    def reopen(program):
+        """Closed through the window manager and started again: what closing saved, the new window's place."""
         program.close()
-        check(last + 2, "what closing restored saves", read_settings(box), (rect, False))
-        program = None
-    except Failure as failure:
-        problems.append(str(failure))
-    finally:
-        if program:
-            program.stop()
-        restore_wine()
-        stop_servers(servers)
-        shutil.rmtree(box, ignore_errors=True)
-    if problems:
-        print("FAIL:\n  " + "\n  ".join(problems))
-        sys.exit(1)
-    print("%d starts: the client area came back at the saved place every time" % (len(MOVES) + 3))
+        saved, is_max = read_settings(box)
+        program = Program(box, env, EXE)
+        return program, saved, is_max, settled(env, program.window)
+
+    # The first run: the default size, the frame centred on the work area (the frame's top-left at the
+    # centring place for the client's size). Under Wine the program's frame is Windows' own, not the window
+    # manager's: allow the frame's thickness.
+    program = Program(box, env, EXE)
+    rect = settled(env, program.window)
+    left, _, top, _ = frame_extents(env, program.window)
+    centred = ((SCREEN[0] - rect[2]) // 2, (SCREEN[1] - rect[3]) // 2)
+    print("start 1 (first run): client at (%d, %d) %dx%d, frame extents %r" %
+          (rect + (frame_extents(env, program.window),)))
+    if abs(rect[0] - left - centred[0]) > left + 2 or abs(rect[1] - top - centred[1]) > top + 2:
+        problems.append("start 1: frame at (%d, %d), not centred at %r" % (rect[0] - left, rect[1] - top, centred))
+
+    for round_number, move in enumerate(MOVES, 1):
+        start = round_number + 1
+        if move:
+            before = rect
+            place(env, program.window, *move)
+            rect = settled(env, program.window, lambda r, b=before, m=move: r != b and r[2:] == m[2:])
+        closed_at = rect
+        program, saved, is_max, rect = reopen(program)
+        check(start - 1, "the place saved at close", saved, closed_at)
+        check(start - 1, "the maximised flag saved", is_max, False)
+        offset = (rect[0] - saved[0], rect[1] - saved[1])
+        print("start %d: saved (%d, %d) %dx%d%s, client at (%d, %d) %dx%d, off by %+d, %+d" %
+              ((start,) + saved + (" after a move" if move else "",) + rect + offset))
+        check(start, "the client area", rect, saved)
+
+    # Closed maximised: the next starts are maximised and keep the normal place saved.
+    normal = rect
+    last = len(MOVES) + 1
+    set_maximised(env, program.window, True)
+    settled(env, program.window, lambda r: r != normal)
+    for start in (last + 1, last + 2):
+        program, saved, is_max, rect = reopen(program)
+        check(start - 1, "the normal place saved", saved, normal)
+        check(start - 1, "the maximised flag saved", is_max, True)
+        is_max = maximised(env, program.window)
+        print("start %d: maximised %s, client at (%d, %d) %dx%d" % ((start, is_max) + rect))
+        check(start, "the maximised state", is_max, True)
+
+    # Restored, it goes back to the normal place, and closing saves where it is.
+    set_maximised(env, program.window, False)
+    rect = settled(env, program.window, lambda r: r[2:] == normal[2:])
+    print("start %d: restored, client at (%d, %d) %dx%d" % ((last + 2,) + rect))
+    # Under Wine the window manager chooses where a window that started maximised goes when restored
+    # (measured: its frame centred on the screen, whatever the saved place, before and after the fix alike).
+    if not WINE_RUN:
+        check(last + 2, "the restored client area", rect, normal)
+    program.close()
+    check(last + 2, "what closing restored saves", read_settings(box), (rect, False))
+
+
+def main():
+    run_test("iruvr-window-place-", [], test,
+             lambda: "%d starts: the client area came back at the saved place every time" % (len(MOVES) + 3))
 
 
 if __name__ == "__main__":

@@ -15,17 +15,14 @@ import glob
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from headless_host import Host  # noqa: E402
-from x_session import (SKIP, WINE_RUN, Failure, Program, maximised, program_data, program_path,  # noqa: E402
-                       run, sandbox_env, settled, start_display, stop_servers, wait_for, windows, wine_on_display,
-                       x_request)
+from x_session import (WINE_RUN, Failure, Program, maximised, program_data, program_path, run,  # noqa: E402
+                       run_test, settled, wait_for, windows, x_request)
 
 EXE = os.path.abspath(sys.argv[1])
 STATES = ["normal", "maximised", "minimised"]
@@ -131,76 +128,49 @@ def set_state(env, window, state):
         wait_for("the window to be minimised", lambda: state_of(env, window) == "Iconic", 20)
 
 
+def test(box, env, problems):
+    if WINE_RUN and not os.path.isfile(os.environ.get("IRUVR_CLOSE_HELPER", "")):
+        raise Failure("IRUVR_CLOSE_HELPER names no program")
+    host = Host(EXE, WINE_RUN, box)
+    host.make_game(os.path.join(box, "game"))
+    env["IRU_VR_GAME_DIR"] = host.env["IRU_VR_GAME_DIR"]
+    env["IRU_VR_IRU_HOME"] = program_path(os.path.join(box, "no-iru"))
+    program = Program(box, env, EXE)
+    settled(env, program.window)
+    second_start(box, env, program, problems)
+    headless_beside(box, env, host, problems)
+
+    program.process.kill()
+    program.stop()
+    wait_for("the killed window to go", lambda: not windows(env), 30)
+    program = Program(box, env, EXE)
+    print("after a killed window: %d window(s)" % len(windows(env)))
+    if len(windows(env)) != 1:
+        problems.append("windows after a killed first start: %r" % windows(env))
+
+    codes = []
+    for state in STATES:
+        for how in CLOSES:
+            if program is None:
+                program = Program(box, env, EXE)
+            settled(env, program.window)
+            set_state(env, program.window, state)
+            try:
+                codes.append("%s/%s %d" % (state, how, program.close(how)))
+            except Failure as failure:
+                problems.append(str(failure))
+            program = None
+            # A start opens as the last run was closed: each state begins from a normal window.
+            with open(settings_file(box), encoding="utf-8") as f:
+                saved = json.load(f)
+            saved["maximized"] = False
+            with open(settings_file(box), "w", encoding="utf-8") as f:
+                json.dump(saved, f)
+    print("exit codes: " + ", ".join(codes))
+
+
 def main():
-    box = tempfile.mkdtemp(prefix="iruvr-window-starts-")
-    servers = []
-    problems = []
-    program = None
-    restore_wine = lambda: None  # noqa: E731
-    try:
-        missing = [t for t in ("wmctrl", "xwininfo", "xprop", "xmessage") if not shutil.which(t)]
-        if missing:
-            raise Failure("%s missing: run scripts/setup.sh" % ", ".join(missing))
-        if WINE_RUN and not os.path.isfile(os.environ.get("IRUVR_CLOSE_HELPER", "")):
-            raise Failure("IRUVR_CLOSE_HELPER names no program")
-        started = start_display(box)
-        if not started:
-            print("SKIP: Xvfb or openbox could not start (see scripts/setup.sh)")
-            sys.exit(SKIP)
-        display, servers = started
-        restore_wine = wine_on_display(display)
-        env = sandbox_env(box, display)
-        host = Host(EXE, WINE_RUN, box)
-        host.make_game(os.path.join(box, "game"))
-        env["IRU_VR_GAME_DIR"] = host.env["IRU_VR_GAME_DIR"]
-        env["IRU_VR_IRU_HOME"] = program_path(os.path.join(box, "no-iru"))
-        for folder in program_data(box, "Roaming") + program_data(box, "Local"):
-            shutil.rmtree(folder, ignore_errors=True)
-
-        program = Program(box, env, EXE)
-        settled(env, program.window)
-        second_start(box, env, program, problems)
-        headless_beside(box, env, host, problems)
-
-        program.process.kill()
-        program.stop()
-        wait_for("the killed window to go", lambda: not windows(env), 30)
-        program = Program(box, env, EXE)
-        print("after a killed window: %d window(s)" % len(windows(env)))
-        if len(windows(env)) != 1:
-            problems.append("windows after a killed first start: %r" % windows(env))
-
-        codes = []
-        for state in STATES:
-            for how in CLOSES:
-                if program is None:
-                    program = Program(box, env, EXE)
-                settled(env, program.window)
-                set_state(env, program.window, state)
-                try:
-                    codes.append("%s/%s %d" % (state, how, program.close(how)))
-                except Failure as failure:
-                    problems.append(str(failure))
-                program = None
-                # A start opens as the last run was closed: each state begins from a normal window.
-                with open(settings_file(box), encoding="utf-8") as f:
-                    saved = json.load(f)
-                saved["maximized"] = False
-                with open(settings_file(box), "w", encoding="utf-8") as f:
-                    json.dump(saved, f)
-        print("exit codes: " + ", ".join(codes))
-    except Failure as failure:
-        problems.append(str(failure))
-    finally:
-        if program:
-            program.stop()
-        restore_wine()
-        stop_servers(servers)
-        shutil.rmtree(box, ignore_errors=True)
-    if problems:
-        print("FAIL:\n  " + "\n  ".join(problems))
-        sys.exit(1)
-    print("one window for every start, and every close ended with 0")
+    run_test("iruvr-window-starts-", ["xmessage"], test, lambda: "one window for every start, and every close ended with 0")
 
 
 if __name__ == "__main__":

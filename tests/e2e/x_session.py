@@ -10,6 +10,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -22,6 +23,7 @@ TITLE = "IRU-VR"
 TITLE_FULL = "IRU-VR 座舱 · Tolvik"
 START_TIMEOUT = 120  # generous: a fresh sandbox can make fontconfig build its cache first
 _RUNS = itertools.count(1)
+_LIVE = []  # programs started and not yet stopped: the harness stops them whatever happened
 
 
 class Failure(Exception):
@@ -166,6 +168,7 @@ class Program:
         self.env = env
         argv = ([WINE_RUN] if WINE_RUN else []) + [exe] + list(args)
         self.log = open(os.path.join(box, "program-%d.log" % next(_RUNS)), "w")
+        _LIVE.append(self)
         self.process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         try:
@@ -200,6 +203,8 @@ class Program:
         return code
 
     def stop(self):
+        if self in _LIVE:
+            _LIVE.remove(self)
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
@@ -265,3 +270,42 @@ def stop_servers(servers):
         except subprocess.TimeoutExpired:
             server.kill()
             server.wait()
+
+
+def run_test(prefix, tools, body, done):
+    """The frame of a window test: a sandbox box, the tools it needs, an X display with a window manager of its
+    own (and Wine's server on it), the sandboxed environment with no game and no IRU home unless the body names
+    them, and the program's own folders empty. `body(box, env, problems)` runs the test; whatever it raises or
+    leaves running is ended, and the test prints FAIL with the problems, or `done()`."""
+    box = tempfile.mkdtemp(prefix=prefix)
+    servers = []
+    problems = []
+    restore_wine = lambda: None  # noqa: E731
+    try:
+        missing = [tool for tool in ["wmctrl", "xwininfo", "xprop"] + list(tools) if not shutil.which(tool)]
+        if missing:
+            raise Failure("%s missing: run scripts/setup.sh" % ", ".join(missing))
+        started = start_display(box)
+        if not started:
+            print("SKIP: Xvfb or openbox could not start (see scripts/setup.sh)")
+            sys.exit(SKIP)
+        display, servers = started
+        restore_wine = wine_on_display(display)
+        env = sandbox_env(box, display)
+        env["IRU_VR_GAME_DIR"] = program_path(os.path.join(box, "no-game"))
+        env["IRU_VR_IRU_HOME"] = program_path(os.path.join(box, "no-iru"))
+        for folder in program_data(box, "Roaming") + program_data(box, "Local"):
+            shutil.rmtree(folder, ignore_errors=True)
+        body(box, env, problems)
+    except Failure as failure:
+        problems.append(str(failure))
+    finally:
+        for program in list(_LIVE):
+            program.stop()
+        restore_wine()
+        stop_servers(servers)
+        shutil.rmtree(box, ignore_errors=True)
+    if problems:
+        print("FAIL:\n  " + "\n  ".join(problems))
+        sys.exit(1)
+    print(done())
