@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "core/theme.h"
 #include "platform/event_log.h"
 #include "platform/settings.h"
+#include "theme/theme.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "game_use/game_use.h"
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "sandbox.h"
-#include "ui/game_use.h"
 #include "ui/kit.h"
 
 namespace {
@@ -51,20 +51,20 @@ const Fixture& Players() {
 void BM_ResolveFourPresets(benchmark::State& state) {
   const Fixture& f = Players();
   const PlayerBindingsFolder folder = LocatePlayerBindings(f.game);
-  for (auto _ : state) benchmark::DoNotOptimize(ui::ReadGameUse(folder, f.game));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadGameUse(folder, f.game));
 }
 BENCHMARK(BM_ResolveFourPresets)->Unit(benchmark::kMillisecond);
 
 // What the one-second tick pays while the bindings page shows and nothing changed.
 void BM_PollUnchanged(benchmark::State& state) {
-  ui::GameUseWatch watch;
+  GameUseWatch watch;
   watch.reload(Players().game);
   for (auto _ : state) benchmark::DoNotOptimize(watch.poll());
 }
 BENCHMARK(BM_PollUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawPlayerKeymap(benchmark::State& state) {
-  const keymap::BindsFile binds = keymap::ReadBinds(ui::FromWide(Players().custom));
+  const keymap::BindsFile binds = keymap::ReadBinds(FromWide(Players().custom));
   for (auto _ : state) benchmark::DoNotOptimize(keymap::DrawPlayerKeymap(binds, "我的绑定", "Custom").image.height());
 }
 BENCHMARK(BM_DrawPlayerKeymap)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/startup.h"
 #include "core/app.h"
-#include "core/startup.h"
 #include "sandbox.h"
 #include "ui/bindings_page.h"
 #include "ui/feature_page.h"

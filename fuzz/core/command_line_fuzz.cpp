@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "core/launch_options.h"
+#include "app/launch_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QStringList args = {QStringLiteral("iru-vr")};

@@ -11,21 +11,22 @@
 
 #include "keymap/binds_reader.h"
 #include "keymap/commands.h"
+#include "theme/palette.h"
 
 namespace iruvr::keymap {
 
 namespace palette {
-inline const QColor kBackground{0x07, 0x0B, 0x14};
-inline const QColor kPanel{0x0A, 0x11, 0x20};
-inline const QColor kCard{0x0F, 0x17, 0x29};
-inline const QColor kBorder{0x1C, 0x29, 0x42};
-inline const QColor kBorderLit{0x2C, 0x3F, 0x63};
-inline const QColor kText{0xE9, 0xEF, 0xF9};
-inline const QColor kMuted{0x93, 0xA5, 0xC0};
-inline const QColor kFaint{0x5A, 0x6B, 0x86};
-inline const QColor kAccent{0xFF, 0xB4, 0x54};
-inline const QColor kOk{0x3D, 0xDC, 0x97};
-inline const QColor kInfo{0x5A, 0xA9, 0xFF};
+inline constexpr QColor kBackground = iruvr::palette::ToQColor(theme::colour::kRoot);
+inline constexpr QColor kPanel = iruvr::palette::ToQColor(theme::colour::kPanel);
+inline constexpr QColor kCard = iruvr::palette::ToQColor(theme::colour::kCard);
+inline constexpr QColor kBorder = iruvr::palette::ToQColor(theme::colour::kBorder);
+inline constexpr QColor kBorderLit = iruvr::palette::ToQColor(theme::colour::kKeymapLit);
+inline constexpr QColor kText = iruvr::palette::ToQColor(theme::colour::kText);
+inline constexpr QColor kMuted = iruvr::palette::ToQColor(theme::colour::kTextMuted);
+inline constexpr QColor kFaint = iruvr::palette::ToQColor(theme::colour::kKeymapFaint);
+inline constexpr QColor kAccent = iruvr::palette::ToQColor(theme::colour::kAccent);
+inline constexpr QColor kOk = iruvr::palette::ToQColor(theme::colour::kOk);
+inline constexpr QColor kInfo = iruvr::palette::ToQColor(theme::colour::kInfo);
 }  // namespace palette
 
 QColor ContextColor(Context c);

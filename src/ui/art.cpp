@@ -7,8 +7,8 @@
 #include <QPainterPath>
 #include <QRectF>
 
-#include "ui/emblem.h"
-#include "ui/palette.h"
+#include "emblem/emblem.h"
+#include "theme/palette.h"
 
 namespace iruvr::ui {
 namespace {

@@ -12,10 +12,10 @@
 #include "platform/paths.h"
 #include "presets/install.h"
 #include "presets/manifest.h"
+#include "theme/palette.h"
 #include "ui/art.h"
 #include "ui/bindings_page.h"
 #include "ui/kit.h"
-#include "ui/palette.h"
 
 namespace iruvr::ui {
 namespace {

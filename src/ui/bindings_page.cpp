@@ -11,14 +11,14 @@
 #include <utility>
 
 #include "core/app.h"
-#include "core/theme.h"
 #include "keymap/preview.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
+#include "theme/palette.h"
+#include "theme/theme.h"
 #include "ui/art.h"
 #include "ui/compare_dialog.h"
 #include "ui/kit.h"
-#include "ui/palette.h"
 
 namespace iruvr::ui {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "detect/probes.h"
+#include "game_use/game_use.h"
 #include "presets/backups.h"
 #include "ui/backups_card.h"
-#include "ui/game_use.h"
 #include "ui/game_use_card.h"
 #include "ui/toast.h"
 

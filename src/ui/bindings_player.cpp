@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include "core/app.h"
-#include "core/theme.h"
 #include "detect/game_locator.h"
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
@@ -17,6 +16,7 @@
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
+#include "theme/theme.h"
 #include "ui/bindings_page.h"
 #include "ui/kit.h"
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "ui/game_use.h"
+#include "game_use/game_use.h"
 
 namespace iruvr::ui {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/game_use.h"
+#include "game_use/game_use.h"
 
 class QLabel;
 class QPushButton;

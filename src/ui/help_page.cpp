@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "platform/paths.h"
+#include "theme/palette.h"
 #include "ui/art.h"
 #include "ui/kit.h"
-#include "ui/palette.h"
 
 namespace iruvr::ui {
 namespace {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/kit.h"
 
-#include "platform/paths.h"
 #include "platform/version.h"
 
 #include <QHBoxLayout>
@@ -171,18 +170,6 @@ void ClearLayout(QLayout* layout) {
     }
     delete item;
   }
-}
-
-QString U8(const std::string& text) {
-  return QString::fromUtf8(text.c_str());
-}
-
-QString FromWide(const std::wstring& text) {
-  return U8(Utf8(text));
-}
-
-std::wstring ToWide(const QString& text) {
-  return Wide(text.toStdString());
 }
 
 QString VersionTag() {

@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "qtext/qtext.h"
+
 namespace iruvr::ui {
 
 // Spacings the pages share.
@@ -66,11 +68,6 @@ void SetRole(QWidget* widget, const char* role);
 void Repolish(QWidget* widget);
 // Empties a layout recursively; its widgets are hidden at once and deleted by the event loop.
 void ClearLayout(QLayout* layout);
-// UTF-8 up to the first NUL.
-QString U8(const std::string& text);
-// A wide string (a path, a registry or environment value) through the one UTF-8 boundary, and back.
-QString FromWide(const std::wstring& text);
-std::wstring ToWide(const QString& text);
 // The program's version as the pages show it: "v" and project(VERSION).
 QString VersionTag();
 

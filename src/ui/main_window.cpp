@@ -16,13 +16,13 @@
 #include "core/pages.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
+#include "theme/palette.h"
 #include "ui/art.h"
 #include "ui/bindings_page.h"
 #include "ui/feature_page.h"
 #include "ui/help_page.h"
 #include "ui/kit.h"
 #include "ui/overview_page.h"
-#include "ui/palette.h"
 #include "ui/window_geometry.h"
 
 namespace iruvr::ui {

@@ -12,9 +12,9 @@
 
 #include "platform/event_log.h"
 #include "platform/paths.h"
+#include "theme/palette.h"
 #include "ui/art.h"
 #include "ui/kit.h"
-#include "ui/palette.h"
 
 namespace iruvr::ui {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "core/launch_options.h"
+#include "app/launch_options.h"
 
 namespace iruvr {
 namespace {

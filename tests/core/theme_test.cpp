@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/theme.h"
+#include "theme/theme.h"
 
 namespace iruvr {
 namespace {

@@ -162,7 +162,7 @@ struct Row {
 // The row of preset `index`: the widget holding a title label with the preset's name.
 Row FindRow(const QWidget* page, int index) {
   Row row;
-  const QString name = iruvr::ui::U8(BindsPresets()[static_cast<std::size_t>(index)].name);
+  const QString name = iruvr::U8(BindsPresets()[static_cast<std::size_t>(index)].name);
   for (QLabel* title : page->findChildren<QLabel*>()) {
     if (title->text() != name || Prop(title, "role") != QLatin1String("itemTitle")) continue;
     QList<QLabel*> badges;
@@ -493,9 +493,9 @@ class BindingsPageTest : public QObject {
     QCOMPARE(CheckedTabs(h.page.get()), QList<int>{0});
     const auto& preset = BindsPresets()[0];
     QCOMPARE(Preview(h.page.get())->pixmap().size(), ScaledInto(KeymapFile(preset.keymap), QSize(404, 454)));
-    QVERIFY(LabelWithText(h.page.get(), iruvr::ui::U8(preset.name) + QStringLiteral(" 键位图")));
-    QVERIFY(LabelWithText(h.page.get(), iruvr::ui::U8(preset.device) + QStringLiteral("  ·  预设名 ") +
-                                            iruvr::ui::U8(preset.presetName)));
+    QVERIFY(LabelWithText(h.page.get(), iruvr::U8(preset.name) + QStringLiteral(" 键位图")));
+    QVERIFY(LabelWithText(h.page.get(),
+                          iruvr::U8(preset.device) + QStringLiteral("  ·  预设名 ") + iruvr::U8(preset.presetName)));
 
     // Clicking the selected tab keeps it on; later syncs, even after a state change, leave the choice alone.
     Tabs(h.page.get())[2]->click();

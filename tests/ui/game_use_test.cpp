@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Which presets the game uses, read from a fixture Bindings folder, and what a player's file changed.
-#include "ui/game_use.h"
+#include "game_use/game_use.h"
 
 #include <gtest/gtest.h>
 

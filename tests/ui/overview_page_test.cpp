@@ -258,7 +258,7 @@ class OverviewPageTest : public QObject {
     const std::vector<iruvr::LogLine> recent = iruvr::LogRecent(5);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       QVERIFY(rows[i].time && rows[i].message);
-      QCOMPARE(rows[i].time->text(), iruvr::ui::U8(recent[i].time));
+      QCOMPARE(rows[i].time->text(), iruvr::U8(recent[i].time));
       QCOMPARE(rows[i].message->text(), QStringLiteral("概览事件 %1").arg(i + 3));
       QCOMPARE(Role(rows[i].message), QStringLiteral("logInfo"));
     }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "platform/os.h"
 #include "sandbox.h"
 

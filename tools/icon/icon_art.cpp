@@ -5,15 +5,15 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/emblem.h"
-#include "ui/palette.h"
+#include "emblem/emblem.h"
+#include "theme/palette.h"
 
 namespace iruvr::icon {
 namespace {
 
-constexpr QColor kNavy = ui::palette::kCardFill;
-constexpr QColor kBorder = ui::palette::kHoverBorder;
-using ui::palette::kAmber;
+constexpr QColor kNavy = palette::kCardFill;
+constexpr QColor kBorder = palette::kHoverBorder;
+using palette::kAmber;
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "emblem/emblem.h"
 #include "ico_file.h"
 #include "icon_art.h"
-#include "ui/emblem.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/startup.h"
 #include "core/app.h"
-#include "core/startup.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "player_preview.h"

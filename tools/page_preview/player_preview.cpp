@@ -30,7 +30,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 QByteArray Shipped(const char* file) {
-  QFile in(ui::FromWide(PathJoin(BindsSourceDir(), Wide(file))));
+  QFile in(FromWide(PathJoin(BindsSourceDir(), Wide(file))));
   return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
@@ -51,7 +51,7 @@ void RenderPlayerSide(const QString& out, const QString& home) {
   const QString game = home + QStringLiteral("/SteamLibrary/steamapps/common/Elite Dangerous");
   const QString schemes = game + QStringLiteral("/Products/elite-dangerous-odyssey-64/ControlSchemes");
   const QString bindings = home + QStringLiteral("/玩家 绑定/Bindings");
-  for (const BindsPreset& p : BindsPresets()) Write(schemes + '/' + ui::U8(p.file), Shipped(p.file.c_str()));
+  for (const BindsPreset& p : BindsPresets()) Write(schemes + '/' + U8(p.file), Shipped(p.file.c_str()));
   Write(schemes + QStringLiteral("/iru-vr-gamepad.binds.iru-backup-20261219-083217"), "<!-- the pilot's edit -->");
   Write(schemes + QStringLiteral("/iru-vr-gamepad.binds.iru-backup-20261219-093001"), Shipped("iru-vr-gamepad.binds"));
   Write(schemes + QStringLiteral("/KeyboardMouseOnly.binds"),
@@ -66,8 +66,8 @@ void RenderPlayerSide(const QString& out, const QString& home) {
        "<Secondary Device=\"044FB10A\" Key=\"Joy_1\" />");
   Write(bindings + QStringLiteral("/Custom.4.0.binds"), mine);
   Write(bindings + QStringLiteral("/StartPreset.4.start"), "IRU-VR 手柄\r\nCustom\r\nKeyboardMouseOnly\r\nGone");
-  os::SetEnvVar(L"IRU_VR_GAME_DIR", ui::ToWide(game));
-  os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", ui::ToWide(bindings));
+  os::SetEnvVar(L"IRU_VR_GAME_DIR", ToWide(game));
+  os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", ToWide(bindings));
 
   App controller;
   controller.Init();
@@ -85,8 +85,8 @@ void RenderPlayerSide(const QString& out, const QString& home) {
   Save(root.grab().toImage(), out + QStringLiteral("/bindings-player.png"));
   Save(page->keymapImage(page->mineTab()).toImage(), out + QStringLiteral("/bindings-mine-keymap.png"));
 
-  const ui::SlotUse ship = [&] {
-    ui::GameUseWatch watch;
+  const SlotUse ship = [&] {
+    GameUseWatch watch;
     watch.reload(controller.gameDir);
     return watch.use().parts[static_cast<std::size_t>(Slot::ship)];
   }();

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "core/launch_options.h"
+#include "app/launch_options.h"
 #include "fonts/bundled_fonts.h"
 
 namespace iruvr {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/game_use.h"
+#include "game_use/game_use.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -11,9 +11,9 @@
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
-#include "ui/kit.h"
+#include "qtext/qtext.h"
 
-namespace iruvr::ui {
+namespace iruvr {
 namespace {
 
 // The Root element's PresetName, reading no further than that element.
@@ -177,4 +177,4 @@ std::vector<FileStamp> GameUseWatch::stamps() const {
   return out;
 }
 
-}  // namespace iruvr::ui
+}  // namespace iruvr

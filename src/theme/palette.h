@@ -4,9 +4,9 @@
 
 #include <QColor>
 
-#include "core/theme_colours.h"
+#include "theme/colours.h"
 
-namespace iruvr::ui::palette {
+namespace iruvr::palette {
 
 constexpr QColor ToQColor(const theme::Colour& colour) {
   return QColor(colour.r, colour.g, colour.b, colour.a);
@@ -25,4 +25,4 @@ inline constexpr QColor kError = ToQColor(theme::colour::kError);
 inline constexpr QColor kInfo = ToQColor(theme::colour::kInfo);
 inline constexpr QColor kIdle = ToQColor(theme::colour::kIdle);
 
-}  // namespace iruvr::ui::palette
+}  // namespace iruvr::palette

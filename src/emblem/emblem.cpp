@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/emblem.h"
+#include "emblem/emblem.h"
 
 #include <QBrush>
 #include <QPen>
 #include <cmath>
 
-#include "ui/palette.h"
+#include "theme/palette.h"
 
 namespace iruvr::ui {
 namespace {

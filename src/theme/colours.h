@@ -66,6 +66,10 @@ inline constexpr Colour kWarnFill = Translucent("WARN_FILL", kWarn, 34);
 inline constexpr Colour kErrorFill = Translucent("ERROR_FILL", kError, 34);
 inline constexpr Colour kInfoFill = Translucent("INFO_FILL", kInfo, 34);
 
+// The keymap pictures' own: a bound key's and a leader's lit border, and the text of what is not bound.
+inline constexpr Colour kKeymapLit{"KEYMAP_LIT", 0x2C, 0x3F, 0x63};
+inline constexpr Colour kKeymapFaint{"KEYMAP_FAINT", 0x5A, 0x6B, 0x86};
+
 }  // namespace colour
 
 // Every colour above, for filling the sheets' tokens.
@@ -79,6 +83,7 @@ inline constexpr Colour kColours[] = {
     colour::kAccent, colour::kAccentLight, colour::kAccentDark,
     colour::kIdle, colour::kOk, colour::kWarn, colour::kError, colour::kInfo,
     colour::kIdleFill, colour::kOkFill, colour::kWarnFill, colour::kErrorFill, colour::kInfoFill,
+    colour::kKeymapLit, colour::kKeymapFaint,
     // clang-format on
 };
 

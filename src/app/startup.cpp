@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <QFont>
 #include <QStyleFactory>
 
-#include "core/theme.h"
 #include "fonts/bundled_fonts.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "platform/version.h"
-#include "ui/kit.h"
+#include "qtext/qtext.h"
+#include "theme/theme.h"
 
 namespace iruvr {
 
@@ -21,7 +21,7 @@ Startup StartUp(QApplication& app) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   Startup s;
-  s.family = RegisterBundledFonts(ui::FromWide(ResourceDir()) + QStringLiteral("/fonts/"));
+  s.family = RegisterBundledFonts(FromWide(ResourceDir()) + QStringLiteral("/fonts/"));
   QFont font(s.family);
   font.setPixelSize(14);
   QApplication::setFont(font);

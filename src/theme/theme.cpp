@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/theme.h"
+#include "theme/theme.h"
 
 namespace iruvr::theme {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/launch_options.h"
+#include "app/launch_options.h"
 
 namespace iruvr {
 namespace {

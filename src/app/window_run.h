@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/launch_options.h"
+#include "app/launch_options.h"
 
 namespace iruvr {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "core/window_run.h"
+#include "app/window_run.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
 
-#include "core/window_instance.h"
+#include "app/window_instance.h"
 #include "platform/event_log.h"
 #include "ui/main_window.h"
 

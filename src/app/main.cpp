@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
+#include "app/startup.h"
+#include "app/window_instance.h"
+#include "app/window_run.h"
 #include "core/headless_install.h"
-#include "core/startup.h"
-#include "core/window_instance.h"
-#include "core/window_run.h"
 #include "platform/os.h"
-#include "ui/kit.h"
+#include "qtext/qtext.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     case iruvr::HeadlessRun::listBackups:
       return iruvr::RunListBackups();
     case iruvr::HeadlessRun::restoreBackup:
-      return TellWindow(iruvr::RunRestoreBackup(iruvr::ui::ToWide(iruvr::RestoreBackupName(args))));
+      return TellWindow(iruvr::RunRestoreBackup(iruvr::ToWide(iruvr::RestoreBackupName(args))));
     case iruvr::HeadlessRun::none:
       break;
   }

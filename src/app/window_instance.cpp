@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/window_instance.h"
+#include "app/window_instance.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,7 +8,7 @@
 #include <QThread>
 #include <optional>
 
-#include "ui/kit.h"
+#include "qtext/qtext.h"
 
 namespace iruvr {
 namespace {
@@ -50,7 +50,7 @@ InstanceRole WindowInstance::claim(WindowMessage message) {
     problem_ = QStringLiteral("没有可写的临时目录");
     return InstanceRole::first;
   }
-  lock_ = std::make_unique<QLockFile>(ui::FromWide(names_.lockFile));
+  lock_ = std::make_unique<QLockFile>(FromWide(names_.lockFile));
   // The lock lasts as long as the window: only a gone process makes it stale, never its age.
   lock_->setStaleLockTime(0);
   bool locked = lock_->tryLock(0);
@@ -65,7 +65,7 @@ InstanceRole WindowInstance::claim(WindowMessage message) {
     return InstanceRole::first;
   }
   if (lock_->error() != QLockFile::LockFailedError) {
-    problem_ = QStringLiteral("无法创建锁文件 ") + ui::FromWide(names_.lockFile);
+    problem_ = QStringLiteral("无法创建锁文件 ") + FromWide(names_.lockFile);
     lock_.reset();
     return InstanceRole::first;
   }
@@ -78,7 +78,7 @@ InstanceRole WindowInstance::claim(WindowMessage message) {
 void WindowInstance::listen() {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
-  const QString name = ui::FromWide(names_.server);
+  const QString name = FromWide(names_.server);
   // Only the lock's holder gets here, so a socket still there is a dead window's.
   QLocalServer::removeServer(name);
   if (!server_->listen(name)) {
@@ -109,7 +109,7 @@ void WindowInstance::serve(QLocalSocket* socket) {
 
 bool SendToWindow(const os::InstanceNames& names, WindowMessage message, int timeoutMs, bool waitForListener) {
   const QDeadlineTimer deadline(timeoutMs);
-  const QString name = ui::FromWide(names.server);
+  const QString name = FromWide(names.server);
   while (true) {
     QLocalSocket socket;
     socket.connectToServer(name);

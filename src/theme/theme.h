@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "core/theme_colours.h"
+#include "theme/colours.h"
 
 namespace iruvr::theme {
 

@@ -12,7 +12,7 @@
 #include "keymap/binds_compare.h"
 #include "presets/player_bindings.h"
 
-namespace iruvr::ui {
+namespace iruvr {
 
 enum class PresetKind { ours, game, player, missing };
 
@@ -54,4 +54,4 @@ class GameUseWatch {
   bool loaded_ = false;
 };
 
-}  // namespace iruvr::ui
+}  // namespace iruvr

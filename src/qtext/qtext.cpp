@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "qtext/qtext.h"
+
+#include "platform/paths.h"
+
+namespace iruvr {
+
+QString U8(const std::string& text) {
+  return QString::fromUtf8(text.c_str());
+}
+
+QString FromWide(const std::wstring& text) {
+  return U8(Utf8(text));
+}
+
+std::wstring ToWide(const QString& text) {
+  return Wide(text.toStdString());
+}
+
+}  // namespace iruvr
