@@ -102,4 +102,9 @@ const BindsPreset* PresetByName(const std::string& presetName) {
   return nullptr;
 }
 
+const BindsPreset* PresetAt(int index) {
+  const auto& presets = BindsPresets();
+  return index >= 0 && index < static_cast<int>(presets.size()) ? &presets[static_cast<std::size_t>(index)] : nullptr;
+}
+
 }  // namespace iruvr

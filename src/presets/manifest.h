@@ -42,5 +42,7 @@ std::wstring ShippedFile(const BindsPreset& preset);
 std::wstring KeymapFile(const BindsPreset& preset);
 // The preset whose Root PresetName (UTF-8) is `presetName`; null for any other name.
 const BindsPreset* PresetByName(const std::string& presetName);
+// The preset at `index` in manifest order; null outside them.
+const BindsPreset* PresetAt(int index);
 
 }  // namespace iruvr

@@ -101,14 +101,6 @@ QToolTip { background-color: %RAISED%; color: %TEXT%; border: 1px solid %BORDER_
 )QSS";
 
 // The keymap zoom dialog is a top-level window outside the root's background: it gets a sheet of its own.
-constexpr const char* kZoomTemplate =
-    "QDialog { background-color: %PANEL%; }"
-    "QLabel { color: %TEXT%; }"
-    "QScrollArea { background-color: %PANEL%; border: none; }"
-    "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-    "QScrollBar::handle:vertical { background: %BORDER%; border-radius: 4px; min-height: 32px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }";
-
 QString WithColours(const char* sheetTemplate) {
   QString sheet = QString::fromLatin1(sheetTemplate);
   for (const Colour& colour : kColours) {
@@ -138,10 +130,6 @@ QString StyleSheet(const QString& family) {
   QString sheet = WithColours(kTemplate);
   sheet.replace(QStringLiteral("%FAMILY%"), family, Qt::CaseSensitive);
   return sheet;
-}
-
-QString ZoomStyleSheet() {
-  return WithColours(kZoomTemplate);
 }
 
 }  // namespace iruvr::theme

@@ -15,7 +15,4 @@ QString Css(const Colour& colour);
 // The main sheet with every colour token filled and every "%FAMILY%" replaced by `family`.
 QString StyleSheet(const QString& family);
 
-// The keymap zoom dialog's sheet, colour tokens filled.
-QString ZoomStyleSheet();
-
 }  // namespace iruvr::theme

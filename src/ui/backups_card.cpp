@@ -79,12 +79,7 @@ QDialog* BackupsCard::openDialog(int preset) {
   if (!found) return nullptr;
   const BindsPreset& info = BindsPresets()[static_cast<std::size_t>(preset)];
 
-  auto* dialog = new QDialog(this);
-  dialog->setObjectName(QStringLiteral("root"));  // the page background: the dialog is a window of its own
-  dialog->setModal(true);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(QStringLiteral("备份 · ") + U8(info.name));
-  dialog->resize(860, 520);
+  QDialog* dialog = MakeDialog(this, QStringLiteral("备份 · ") + U8(info.name), QSize(860, 520));
   auto* box = new QVBoxLayout(dialog);
   box->setContentsMargins(24, 20, 24, 20);
   box->setSpacing(10);

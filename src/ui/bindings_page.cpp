@@ -1,33 +1,67 @@
 // SPDX-License-Identifier: MIT
-// The bindings page's widgets and its keymap viewer; the state sync and the actions are in bindings_actions.cpp.
 #include "ui/bindings_page.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <utility>
+#include <vector>
 
 #include "core/app.h"
-#include "keymap/preview.h"
+#include "detect/game_locator.h"
+#include "platform/event_log.h"
 #include "platform/paths.h"
+#include "presets/install.h"
 #include "presets/manifest.h"
-#include "theme/palette.h"
-#include "theme/theme.h"
-#include "ui/art.h"
 #include "ui/compare_dialog.h"
 #include "ui/kit.h"
 
 namespace iruvr::ui {
+namespace {
+
+// Codes 0 and 1 wrote the preset, 2 found it current, 3 and above failed.
+ToastTone ToneOfInstall(int code) {
+  if (code >= kNoControlSchemes) return ToastTone::error;
+  return code == kAlreadyCurrent ? ToastTone::info : ToastTone::ok;
+}
+
+ToastTone ToneOfRestore(int code) {
+  if (code >= kRestoreNoGame) return ToastTone::error;
+  return code == kRestoreNoChange ? ToastTone::info : ToastTone::ok;
+}
+
+}  // namespace
 
 BindingsPage::BindingsPage(App* app, ToastFn toast, QWidget* parent)
     : QWidget(parent), app_(app), toast_(std::move(toast)) {
-  build();
+  QVBoxLayout* page = MakePageColumn(this);
+  headerBadge_ = MakeBadge(QStringLiteral("待定位目录"), "warn");
+  page->addWidget(MakeHeaderCard(QStringLiteral("OFFICIAL CONTROL PRESETS"), QStringLiteral("官方按键适配"),
+                                 headerBadge_,
+                                 QStringLiteral("Tolvik为精英危险定制的五套官方按键预设：键鼠、手柄、X56、翼胜小熊座与 "
+                                                "IRU-VR 虚拟摇杆。一键写入游戏的 ControlSchemes，不改动你现有的自定义"
+                                                "绑定与 StartPreset。"),
+                                 130));
+  gameFolderCard_ = new GameFolderCard({[this] { onDetect(); }, [this] { onPickDir(); }});
+  page->addWidget(gameFolderCard_);
+  presetsCard_ = new PresetsCard(
+      {[this](int preset) { onInstall(preset); }, [this](int preset) { keymapCard_->showPreset(preset); }});
+  page->addWidget(presetsCard_);
+  keymapCard_ = new KeymapCard([this](const QString& text, ToastTone tone) { this->toast(text, tone); });
+  page->addWidget(keymapCard_);
+  gameUseCard_ = new GameUseCard([this](const SlotUse& part) { OpenCompareDialog(this, part); });
+  page->addWidget(gameUseCard_);
+  backupsCard_ = new BackupsCard(
+      {[this](int preset, const BackupEntry& b) { onRestore(preset, b); }, [this] { onOpenSchemes(); }});
+  page->addWidget(backupsCard_);
+  page->addStretch(1);
 }
 
 BindingsPage::~BindingsPage() = default;
+
+void BindingsPage::toast(const QString& text, ToastTone tone) const {
+  if (toast_) toast_(text, tone);
+}
 
 void BindingsPage::refresh(const ProbeSnapshot&) {
   syncGameState();
@@ -38,277 +72,129 @@ void BindingsPage::refresh(const ProbeSnapshot&) {
     syncPlayerSide();
 }
 
-void BindingsPage::build() {
-  QVBoxLayout* page = MakePageColumn(this);
-  page->addWidget(buildHeaderCard());
-  page->addWidget(buildGameCard());
-  page->addWidget(buildPresetCard());
-  page->addWidget(buildKeymapCard());
-  gameUseCard_ = new GameUseCard([this](const SlotUse& part) { OpenCompareDialog(this, part); });
-  page->addWidget(gameUseCard_);
-  backupsCard_ = new BackupsCard(
-      {[this](int preset, const BackupEntry& b) { onRestore(preset, b); }, [this] { onOpenSchemes(); }});
-  page->addWidget(backupsCard_);
-  page->addStretch(1);
-}
+void BindingsPage::syncGameState() {
+  if (!app_) return;
+  const bool located = !app_->gameDir.empty();
+  gameFolderCard_->show(app_->gameDir, app_->gameSource);
 
-QWidget* BindingsPage::buildHeaderCard() {
-  headerBadge_ = MakeBadge(QStringLiteral("待定位目录"), "warn");
-  return MakeHeaderCard(QStringLiteral("OFFICIAL CONTROL PRESETS"), QStringLiteral("官方按键适配"), headerBadge_,
-                        QStringLiteral("Tolvik为精英危险定制的五套官方按键预设：键鼠、手柄、X56、翼胜小熊座与 "
-                                       "IRU-VR 虚拟摇杆。一键写入游戏的 ControlSchemes，不改动你现有的自定义"
-                                       "绑定与 StartPreset。"),
-                        130);
-}
-
-QWidget* BindingsPage::buildGameCard() {
-  QFrame* card = MakeCard("card", 96);
-  auto* box = MakeBox<QHBoxLayout>(card, QMargins(20, 14, 18, 14), 14);
-
-  auto* left = new QVBoxLayout;
-  left->setSpacing(6);
-  left->addWidget(MakeLabel(QStringLiteral("游戏安装目录"), "label"));
-  auto* status = new QHBoxLayout;
-  status->setSpacing(8);
-  gameDot_ = new Dot(palette::kIdle, 9);
-  gameStatus_ = MakeLabel(QStringLiteral("检测中…"), "itemTitle");
-  gameSource_ = MakeBadge(QStringLiteral("自动检测"), "tag");
-  status->addWidget(gameDot_, 0, Qt::AlignVCenter);
-  status->addWidget(gameStatus_, 0, Qt::AlignVCenter);
-  status->addWidget(gameSource_, 0, Qt::AlignVCenter);
-  status->addStretch(1);
-  left->addLayout(status);
-  gamePath_ = MakeSelectableLine(QString(), "mono");
-  left->addWidget(gamePath_);
-  box->addLayout(left, 1);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(8);
-  QPushButton* detect = MakeButton(QStringLiteral("重新检测"), "ghost", 104, 36);
-  QPushButton* pick = MakeButton(QStringLiteral("选择目录…"), "ghost", 112, 36);
-  connect(detect, &QPushButton::clicked, this, [this] { onDetect(); });
-  connect(pick, &QPushButton::clicked, this, [this] { onPickDir(); });
-  buttons->addWidget(detect);
-  buttons->addWidget(pick);
-  box->addLayout(buttons, 0);
-  return card;
-}
-
-QWidget* BindingsPage::buildPresetCard() {
-  QFrame* card = MakeCard("card");
-  auto* box = MakeBox<QVBoxLayout>(card, QMargins(20, 16, 18, 12), 0);
-
-  countBadge_ = MakeBadge(QStringLiteral("0 / 0 已安装"), "idle");
-  box->addLayout(MakeCardHead(QStringLiteral("官方预设"), countBadge_));
-  box->addSpacing(8);
-  box->addWidget(MakeHLine());
-
-  const auto& presets = BindsPresets();
-  for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
-    if (i > 0) box->addWidget(MakeHLine());
-    box->addWidget(buildPresetRow(i));
-  }
-
-  box->addSpacing(8);
-  box->addWidget(
-      MakeWrappedLabel(QStringLiteral("说明：预设以新文件名写入游戏的 ControlSchemes，游戏内「选项 → 控制 → "
-                                      "预设」即可选择，「通用 / 飞控 / SRV / 步行」四类各选一次。已存在的同名"
-                                      "文件会先备份为 *.iru-backup-时间戳 再更新。"),
-                       "faint"));
-  return card;
-}
-
-QWidget* BindingsPage::buildPresetRow(int index) {
-  const BindsPreset& preset = BindsPresets()[static_cast<std::size_t>(index)];
-  auto* row = new QWidget;
-  auto* box = MakeBox<QHBoxLayout>(row, QMargins(2, 10, 2, 10), 12);
-
-  auto* text = new QVBoxLayout;
-  text->setSpacing(3);
-  auto* title = new QHBoxLayout;
-  title->setSpacing(8);
-  title->addWidget(MakeLabel(U8(preset.name), "itemTitle"));
-  if (!preset.tag.empty()) title->addWidget(MakeBadge(U8(preset.tag), preset.requiresVjoy ? "warn" : "tag"));
-  title->addStretch(1);
-  text->addLayout(title);
-  text->addWidget(MakeFlowLabel(U8(preset.device) + QStringLiteral("  ·  ") + U8(preset.desc), "descSm"));
-  box->addLayout(text, 1);
-
-  PresetRow widgets;
-  widgets.status = MakeBadge(QStringLiteral("未安装"), "idle");
-  box->addWidget(widgets.status, 0, Qt::AlignVCenter);
-  if (!preset.keymap.empty()) {
-    QPushButton* show = MakeButton(QStringLiteral("键位图"), "quiet", 74, 32);
-    connect(show, &QPushButton::clicked, this, [this, index] {
-      for (std::size_t tab = 0; tab < keymapPresets_.size(); ++tab) {
-        if (keymapPresets_[tab] != index) continue;
-        selectKeymap(static_cast<int>(tab));
-        break;
-      }
-      if (preview_) preview_->setFocus(Qt::OtherFocusReason);
-    });
-    box->addWidget(show, 0, Qt::AlignVCenter);
-  }
-  widgets.install = MakeButton(QStringLiteral("安装"), "ghost", 96, 34);
-  connect(widgets.install, &QPushButton::clicked, this, [this, index] { onInstall(index); });
-  box->addWidget(widgets.install, 0, Qt::AlignVCenter);
-  rows_.push_back(widgets);
-  return row;
-}
-
-QWidget* BindingsPage::buildKeymapCard() {
-  QFrame* card = MakeCard("card");
-  auto* box = MakeBox<QVBoxLayout>(card, kCardMargins, 12);
-
-  auto* tabs = new QHBoxLayout;
-  tabs->setSpacing(8);
-  tabs->addWidget(MakeLabel(QStringLiteral("键位图"), "h3"));
-  tabs->addSpacing(8);
-  const auto& presets = BindsPresets();
-  for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
-    if (presets[static_cast<std::size_t>(i)].keymap.empty()) continue;
-    keymapPresets_.push_back(i);
-    addKeymapTab(tabs, U8(presets[static_cast<std::size_t>(i)].name));
-  }
-  keymapPresets_.push_back(-1);  // the player's own, drawn when first shown
-  addKeymapTab(tabs, QStringLiteral("我的绑定"));
-  tabs->addStretch(1);
-  box->addLayout(tabs);
-
-  auto* previewRow = new QHBoxLayout;
-  previewRow->setSpacing(18);
-  preview_ = new QLabel;
-  preview_->setObjectName(QStringLiteral("kmPreview"));
-  // The frame rule gives no text colour: without a role the missing-image text would be dark on dark.
-  preview_->setProperty("role", QStringLiteral("muted"));
-  preview_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
-  preview_->setAlignment(Qt::AlignCenter);
-  previewRow->addWidget(preview_, 0, Qt::AlignTop);
-
-  auto* side = new QVBoxLayout;
-  side->setSpacing(8);
-  previewTitle_ = MakeLabel(QString(), "h2");
-  previewMeta_ = MakeLabel(QString(), "muted");
-  previewDesc_ = MakeWrappedLabel(QString(), "descSm");
-  side->addWidget(previewTitle_);
-  side->addWidget(previewMeta_);
-  side->addWidget(previewDesc_);
-  side->addSpacing(4);
-  keymapNote_ =
-      MakeFlowLabel(QStringLiteral("三张键位图均为Tolvik原版制作，与官方预设一一对应。\n"
-                                   "· 点击右侧「查看大图」可按原始分辨率放大浏览；\n"
-                                   "· 预设安装后，在游戏「选项 → 控制 → 预设」中选择对应名称即可；\n"
-                                   "· 键盘与手柄预设不需要额外设备，摇杆预设需接入对应设备才可在游戏内选中。"),
-                    "muted");
-  side->addWidget(keymapNote_);
-  side->addSpacing(4);
-  zoomButton_ = MakeButton(QStringLiteral("查看大图"), "ghost", 120, 38);
-  connect(zoomButton_, &QPushButton::clicked, this, [this] { openZoom(); });
-  exportButton_ = MakeButton(QStringLiteral("导出 PNG…"), "ghost", 120, 38);
-  connect(exportButton_, &QPushButton::clicked, this, [this] { onExportKeymap(); });
-  auto* actions = new QHBoxLayout;
-  actions->setSpacing(8);
-  actions->addWidget(zoomButton_);
-  actions->addWidget(exportButton_);
-  actions->addStretch(1);
-  side->addLayout(actions);
-  side->addStretch(1);
-  previewRow->addLayout(side, 1);
-  box->addLayout(previewRow);
-  return card;
-}
-
-QPushButton* BindingsPage::addKeymapTab(QLayout* tabs, const QString& text) {
-  const int tab = static_cast<int>(keymapTabs_.size());
-  auto* button = new QPushButton(text);
-  button->setProperty("variant", QStringLiteral("tab"));
-  button->setCheckable(true);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setFixedHeight(32);
-  connect(button, &QPushButton::clicked, this, [this, tab] { selectKeymap(tab); });
-  static_cast<QBoxLayout*>(tabs)->addWidget(button, 0, Qt::AlignVCenter);
-  keymapTabs_.push_back(button);
-  return button;
-}
-
-QPixmap BindingsPage::keymapImage(int tab) const {
-  if (tab < 0 || tab >= static_cast<int>(keymapPresets_.size())) return {};
-  if (tab == mineTab()) return mineImage_;
-  const int p = keymapPresets_[static_cast<std::size_t>(tab)];
-  if (p < 0 || p >= static_cast<int>(BindsPresets().size())) return {};
-  return QPixmap(FromWide(KeymapFile(BindsPresets()[static_cast<std::size_t>(p)])));
-}
-
-void BindingsPage::showPreview(const QPixmap& scaled, const QString& missing) {
-  if (scaled.isNull()) {
-    preview_->setPixmap(QPixmap());
-    preview_->setText(missing);
+  const int total = app_->presetsTotal >= 1 ? app_->presetsTotal : static_cast<int>(BindsPresets().size());
+  const int installed = app_->presetsInstalled;
+  if (total >= 1 && installed >= total) {
+    headerBadge_->setText(QStringLiteral("全部就绪"));
+    SetTone(headerBadge_, "ok");
+  } else if (installed <= 0) {
+    headerBadge_->setText(located ? QStringLiteral("可安装") : QStringLiteral("待定位目录"));
+    SetTone(headerBadge_, "warn");
   } else {
-    preview_->clear();
-    preview_->setPixmap(scaled);
+    headerBadge_->setText(QStringLiteral("已装 %1/%2").arg(installed).arg(total));
+    SetTone(headerBadge_, "info");
   }
-  zoomButton_->setEnabled(!scaled.isNull());
-  exportButton_->setEnabled(!scaled.isNull());
+  if (presetsCard_->show(app_->gameDir, installed, total) && !keymapCard_->anySelected()) keymapCard_->selectKeymap(0);
 }
 
-void BindingsPage::selectKeymap(int tab) {
-  const auto& presets = BindsPresets();
-  if (tab < 0 || tab >= static_cast<int>(keymapTabs_.size())) return;
-  currentKeymap_ = tab;
-  // The tabs are not grouped: the selection alone makes them exclusive, and re-clicking keeps a tab on.
-  for (std::size_t i = 0; i < keymapTabs_.size(); ++i) keymapTabs_[i]->setChecked(static_cast<int>(i) == tab);
-  if (previews_.size() < keymapTabs_.size()) previews_.resize(keymapTabs_.size());
-  // The presets' note says nothing of the player's own picture.
-  keymapNote_->setVisible(tab != mineTab());
-  if (tab == mineTab()) {
-    selectMine();
+void BindingsPage::afterGameChange() {
+  app_->RefreshGame();
+  presetsCard_->forget();
+  syncGameState();
+  reloadPlayerSide();
+}
+
+void BindingsPage::onDetect() {
+  if (!app_) return;
+  afterGameChange();
+  if (app_->gameDir.empty()) {
+    LogWarn("重新检测游戏目录：未找到");
+    toast(QStringLiteral("仍未找到精英危险目录，请点「选择目录…」手动指定"), ToastTone::warn);
+  } else {
+    LogInfo("重新检测游戏目录：" + Utf8(app_->gameDir) + "（" + Utf8(app_->gameSource) + "）");
+    toast(QStringLiteral("已定位游戏目录：") + FromWide(app_->gameSource), ToastTone::ok);
+  }
+}
+
+void BindingsPage::onPickDir() {
+  if (!app_ || !chooseFolder_) return;
+  const QString chosen = chooseFolder_(this, QStringLiteral("选择精英危险根目录"), FromWide(app_->gameDir));
+  if (chosen.isEmpty()) return;
+  // Kept as the chooser spells it: the override is what the user picked.
+  const std::wstring path = ToWide(chosen);
+  if (!LooksLikeGameDir(path)) {
+    toast(QStringLiteral("该目录下没有 Products\\elite-dangerous-odyssey-64，请选择游戏根目录"), ToastTone::error);
+    LogWarn("手动指定目录无效：" + Utf8(path));
     return;
   }
-  const int p = keymapPresets_[static_cast<std::size_t>(tab)];
-  if (p < 0 || p >= static_cast<int>(presets.size())) return;
-  const BindsPreset& preset = presets[static_cast<std::size_t>(p)];
-
-  // Only the preview stays: a full picture holds 15 to 20 MiB decoded, and is read again for the zoom and the
-  // export. A failed load is tried again on the next selection, so an image put in place later shows up.
-  QPixmap& preview = previews_[static_cast<std::size_t>(tab)];
-  if (preview.isNull()) preview = keymap::ReadyPreview(FromWide(KeymapFile(preset)));
-  if (preview.isNull()) preview = keymap::PreviewOf(keymapImage(tab));
-  showPreview(preview, QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
-
-  previewTitle_->setText(U8(preset.name) + QStringLiteral(" 键位图"));
-  previewMeta_->setText(U8(preset.device) + QStringLiteral("  ·  预设名 ") + U8(preset.presetName));
-  previewDesc_->setText(U8(preset.desc));
+  app_->settings.gameDirOverride = Utf8(path);
+  app_->Save();
+  afterGameChange();
+  LogInfo("手动指定游戏目录：" + Utf8(path));
+  toast(QStringLiteral("已指定游戏目录"), ToastTone::ok);
 }
 
-void BindingsPage::openZoom() {
-  const QPixmap image = keymapImage(currentKeymap_);
-  if (image.isNull()) return;
-  const int p = keymapPresets_[static_cast<std::size_t>(currentKeymap_)];
+void BindingsPage::onInstall(int index) {
+  if (!app_) return;
+  const BindsPreset* preset = PresetAt(index);
+  if (!preset) return;
+  if (app_->gameDir.empty()) {
+    toast(QStringLiteral("尚未定位游戏目录，请先点「选择目录…」指定精英危险根目录"), ToastTone::error);
+    LogWarn("安装按键预设失败：未定位游戏目录（" + preset->file + "）");
+    return;
+  }
+  RemoveStrayTemporaries(app_->gameDir);
+  std::wstring message;
+  const int code = InstallBindsPreset(*preset, app_->gameDir, message);
+  // Failures too: the line records what was attempted and what came of it.
+  LogInfo("安装官方按键预设：" + preset->file + " → " + Utf8(message));
+  afterGameChange();
+  toast(FromWide(message), ToneOfInstall(code));
+}
 
-  auto* dialog = new QDialog(this);
-  dialog->setModal(true);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(p < 0 ? QStringLiteral("我的绑定 · 键位图")
-                               : QStringLiteral("IRU 官方键位图 · ") +
-                                     U8(BindsPresets()[static_cast<std::size_t>(p)].name));
-  dialog->resize(1040, 880);
-  dialog->setStyleSheet(theme::ZoomStyleSheet());
+void BindingsPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  reloadPlayerSide();
+}
 
-  auto* box = new QVBoxLayout(dialog);
-  box->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(false);
-  scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  auto* label = new QLabel;
-  label->setAlignment(Qt::AlignCenter);
-  label->setPixmap(image);
-  label->resize(image.size());
-  scroll->setWidget(label);
-  box->addWidget(scroll);
+void BindingsPage::reloadPlayerSide() {
+  if (!app_) return;
+  gameUseDir_ = app_->gameDir;
+  gameUse_.reload(app_->gameDir);
+  gameUseRead_ = true;
+  syncPlayerSide();
+  refreshBackups();
+}
 
-  // Modal without a nested event loop: the page's caller goes on, and the window stays blocked until it closes.
-  dialog->show();
+void BindingsPage::syncPlayerSide() {
+  gameUseCard_->show(gameUse_.use(), app_ ? app_->presetsInstalled : 0);
+  keymapCard_->setGameUse(&gameUse_.use());
+}
+
+void BindingsPage::refreshBackups() {
+  std::vector<PresetBackups> all;
+  const auto& presets = BindsPresets();
+  const bool located = app_ && !app_->gameDir.empty();
+  for (std::size_t i = 0; located && i < presets.size(); ++i)
+    all.push_back({static_cast<int>(i), ListBackups(presets[i], app_->gameDir)});
+  backupsCard_->show(all, located && !ControlSchemesDir(app_->gameDir).empty());
+}
+
+void BindingsPage::onRestore(int index, const BackupEntry& backup) {
+  if (!app_) return;
+  const BindsPreset* preset = PresetAt(index);
+  if (!preset) return;
+  const QString question = QStringLiteral("用 %1 的备份替换当前的 %2？当前文件会先备份。")
+                               .arg(U8(BackupTimeText(backup.when.time)), U8(preset->file));
+  if (confirm_ && !confirm_(this, QStringLiteral("恢复备份"), question)) return;
+  std::wstring message;
+  const int code = RestoreBackup(*preset, app_->gameDir, backup.name, message);
+  LogInfo("恢复按键预设备份：" + Utf8(backup.name) + " → " + Utf8(message));
+  afterGameChange();
+  toast(FromWide(message), ToneOfRestore(code));
+}
+
+void BindingsPage::onOpenSchemes() {
+  if (!app_ || !openFolder_) return;
+  const std::wstring schemes = ControlSchemesDir(app_->gameDir);
+  if (schemes.empty()) return;
+  EnsureDir(schemes);
+  if (!openFolder_(FromWide(schemes))) toast(QStringLiteral("无法打开文件夹：") + FromWide(schemes), ToastTone::error);
 }
 
 }  // namespace iruvr::ui

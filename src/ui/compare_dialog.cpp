@@ -11,13 +11,8 @@
 namespace iruvr::ui {
 
 QDialog* OpenCompareDialog(QWidget* parent, const SlotUse& part) {
-  auto* dialog = new QDialog(parent);
-  // The page background comes from the root rule: a dialog is a window of its own outside the page.
-  dialog->setObjectName(QStringLiteral("root"));
-  dialog->setModal(true);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(QStringLiteral("对比：") + part.name + QStringLiteral(" · ") + part.closest);
-  dialog->resize(880, 620);
+  QDialog* dialog =
+      MakeDialog(parent, QStringLiteral("对比：") + part.name + QStringLiteral(" · ") + part.closest, QSize(880, 620));
 
   auto* box = new QVBoxLayout(dialog);
   box->setContentsMargins(24, 20, 24, 20);

@@ -126,6 +126,17 @@ QFrame* MakeHeaderCard(const QString& kicker, const QString& title, QLabel* badg
   return card;
 }
 
+QDialog* MakeDialog(QWidget* parent, const QString& title, const QSize& size) {
+  auto* dialog = new QDialog(parent);
+  // The page background comes from the root rule: a dialog is a window of its own outside the page.
+  dialog->setObjectName(QStringLiteral("root"));
+  dialog->setModal(true);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(title);
+  if (!size.isEmpty()) dialog->resize(size);
+  return dialog;
+}
+
 void Repolish(QWidget* widget) {
   if (!widget) return;
   widget->style()->unpolish(widget);

@@ -3,6 +3,7 @@
 // `role`, `tone` and `variant` properties), so that a page never sets a colour or a font itself.
 #pragma once
 
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +62,10 @@ QVBoxLayout* MakeStack(std::initializer_list<QWidget*> widgets, int spacing);
 // A page's first card: kicker over title, `badge` in the top-right corner, the description below.
 QFrame* MakeHeaderCard(const QString& kicker, const QString& title, QLabel* badge, const QString& description,
                        int minimumHeight);
+
+// A dialog of the window's look (the root background, the page's vocabulary): modal, titled, deleted when
+// closed; `size` is its first size, none when empty. The caller lays it out and shows it.
+QDialog* MakeDialog(QWidget* parent, const QString& title, const QSize& size);
 
 // Restyle only when the value changes: chips, badges and status lines are set once a second.
 void SetTone(QWidget* widget, const char* tone);

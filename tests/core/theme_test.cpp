@@ -33,7 +33,6 @@ TEST(StyleSheet, EveryColourComesFromTheTableAndEveryTokenIsFilled) {
   };
   const Case cases[] = {
       {"main sheet", theme::StyleSheet(QStringLiteral("Noto Sans CJK SC"))},
-      {"zoom dialog sheet", theme::ZoomStyleSheet()},
   };
   const QSet<QString> table = TableLiterals();
   const QRegularExpression literal(QStringLiteral("#[0-9A-Fa-f]+\\b|rgba?\\([^)]*\\)"));

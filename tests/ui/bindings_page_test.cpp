@@ -517,12 +517,8 @@ class BindingsPageTest : public QObject {
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("IRU 官方键位图 · 键鼠"));
     QCOMPARE(dialog->size(), QSize(1040, 880));
-    QCOMPARE(dialog->styleSheet(),
-             QStringLiteral("QDialog { background-color: #0A1120; }QLabel { color: #E9EFF9; }QScrollArea { "
-                            "background-color: #0A1120; border: none; }QScrollBar:vertical { background: "
-                            "transparent; width: 10px; margin: 2px; }QScrollBar::handle:vertical { background: "
-                            "#1C2942; border-radius: 4px; min-height: 32px; }QScrollBar::add-line:vertical, "
-                            "QScrollBar::sub-line:vertical { height: 0px; }"));
+    // The window's look, as every dialog of the program has it.
+    QCOMPARE(dialog->objectName(), QStringLiteral("root"));
     auto* scroll = dialog->findChild<QScrollArea*>();
     QVERIFY(scroll && !scroll->widgetResizable());
     QCOMPARE(scroll->alignment(), Qt::AlignHCenter | Qt::AlignTop);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -98,6 +99,26 @@ void RenderPlayerSide(const QString& out, const QString& home) {
   QApplication::processEvents();
   if (backups) Save(backups->grab().toImage(), out + QStringLiteral("/backups-dialog.png"));
   if (backups) backups->close();
+
+  page->selectKeymap(0);
+  page->openZoom();
+  QApplication::processEvents();
+  for (QDialog* zoom : page->findChildren<QDialog*>()) {
+    if (!zoom->isVisible()) continue;
+    Save(zoom->grab().toImage(), out + QStringLiteral("/zoom-dialog.png"));
+    zoom->close();
+  }
+  // The question waits in its own loop: grabbed and answered from a timer inside it.
+  QTimer::singleShot(0, page, [page, out] {
+    for (QDialog* confirm : page->findChildren<QDialog*>()) {
+      if (!confirm->isVisible()) continue;
+      Save(confirm->grab().toImage(), out + QStringLiteral("/confirm-dialog.png"));
+      confirm->reject();
+    }
+  });
+  ui::ConfirmWithDialog(
+      page, QStringLiteral("恢复备份"),
+      QStringLiteral("用 2026-11-30 21:05:09 的备份替换当前的 iru-vr-keyboard-mouse.binds？当前文件会先备份。"));
 }
 
 }  // namespace iruvr::preview

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+#include "ui/keymap_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "keymap/binds_reader.h"
+#include "keymap/keymap.h"
+#include "keymap/preview.h"
+#include "platform/event_log.h"
+#include "platform/paths.h"
+#include "presets/manifest.h"
+#include "ui/game_use_card.h"
+#include "ui/kit.h"
+
+namespace iruvr::ui {
+namespace {
+
+// The ship part's file: the one the player flies with.
+const SlotUse& ShipPart(const GameUse& use) {
+  return use.parts[static_cast<std::size_t>(Slot::ship)];
+}
+
+std::wstring FileOfPart(const SlotUse& part) {
+  if (part.kind != PresetKind::ours) return part.path;
+  const BindsPreset* preset = PresetByName(part.name.toStdString());
+  return preset ? ShippedFile(*preset) : std::wstring();
+}
+
+}  // namespace
+
+KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(std::move(toast)) {
+  setObjectName(QStringLiteral("card"));
+  setFrameShape(QFrame::NoFrame);
+  auto* box = MakeBox<QVBoxLayout>(this, kCardMargins, 12);
+
+  auto* tabs = new QHBoxLayout;
+  tabs->setSpacing(8);
+  tabs->addWidget(MakeLabel(QStringLiteral("键位图"), "h3"));
+  tabs->addSpacing(8);
+  const auto& presets = BindsPresets();
+  for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
+    if (presets[static_cast<std::size_t>(i)].keymap.empty()) continue;
+    presets_.push_back(i);
+    addTab(tabs, U8(presets[static_cast<std::size_t>(i)].name));
+  }
+  presets_.push_back(-1);  // the player's own, drawn when first shown
+  addTab(tabs, QStringLiteral("我的绑定"));
+  tabs->addStretch(1);
+  box->addLayout(tabs);
+
+  auto* previewRow = new QHBoxLayout;
+  previewRow->setSpacing(18);
+  preview_ = new QLabel;
+  preview_->setObjectName(QStringLiteral("kmPreview"));
+  // The frame rule gives no text colour: without a role the missing-image text would be dark on dark.
+  preview_->setProperty("role", QStringLiteral("muted"));
+  preview_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
+  preview_->setAlignment(Qt::AlignCenter);
+  previewRow->addWidget(preview_, 0, Qt::AlignTop);
+
+  auto* side = new QVBoxLayout;
+  side->setSpacing(8);
+  title_ = MakeLabel(QString(), "h2");
+  meta_ = MakeLabel(QString(), "muted");
+  desc_ = MakeWrappedLabel(QString(), "descSm");
+  side->addWidget(title_);
+  side->addWidget(meta_);
+  side->addWidget(desc_);
+  side->addSpacing(4);
+  note_ = MakeFlowLabel(QStringLiteral("三张键位图均为Tolvik原版制作，与官方预设一一对应。\n"
+                                       "· 点击右侧「查看大图」可按原始分辨率放大浏览；\n"
+                                       "· 预设安装后，在游戏「选项 → 控制 → 预设」中选择对应名称即可；\n"
+                                       "· 键盘与手柄预设不需要额外设备，摇杆预设需接入对应设备才可在游戏内选中。"),
+                        "muted");
+  side->addWidget(note_);
+  side->addSpacing(4);
+  zoom_ = MakeButton(QStringLiteral("查看大图"), "ghost", 120, 38);
+  connect(zoom_, &QPushButton::clicked, this, [this] { openZoom(); });
+  export_ = MakeButton(QStringLiteral("导出 PNG…"), "ghost", 120, 38);
+  connect(export_, &QPushButton::clicked, this, [this] { exportKeymap(); });
+  auto* actions = new QHBoxLayout;
+  actions->setSpacing(8);
+  actions->addWidget(zoom_);
+  actions->addWidget(export_);
+  actions->addStretch(1);
+  side->addLayout(actions);
+  side->addStretch(1);
+  previewRow->addLayout(side, 1);
+  box->addLayout(previewRow);
+}
+
+void KeymapCard::addTab(QLayout* tabs, const QString& text) {
+  const int tab = static_cast<int>(tabs_.size());
+  auto* button = new QPushButton(text);
+  button->setProperty("variant", QStringLiteral("tab"));
+  button->setCheckable(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setFixedHeight(32);
+  connect(button, &QPushButton::clicked, this, [this, tab] { selectKeymap(tab); });
+  static_cast<QBoxLayout*>(tabs)->addWidget(button, 0, Qt::AlignVCenter);
+  tabs_.push_back(button);
+}
+
+void KeymapCard::showPreset(int preset) {
+  for (std::size_t tab = 0; tab < presets_.size(); ++tab) {
+    if (presets_[tab] != preset) continue;
+    selectKeymap(static_cast<int>(tab));
+    break;
+  }
+  preview_->setFocus(Qt::OtherFocusReason);
+}
+
+void KeymapCard::setGameUse(const GameUse* use) {
+  use_ = use;
+  if (current_ == mineTab()) selectMine();
+}
+
+QPixmap KeymapCard::keymapImage(int tab) const {
+  if (tab < 0 || tab >= static_cast<int>(presets_.size())) return {};
+  if (tab == mineTab()) return mineImage_;
+  const BindsPreset* preset = PresetAt(presets_[static_cast<std::size_t>(tab)]);
+  return preset ? QPixmap(FromWide(KeymapFile(*preset))) : QPixmap();
+}
+
+void KeymapCard::showPreview(const QPixmap& scaled, const QString& missing) {
+  if (scaled.isNull()) {
+    preview_->setPixmap(QPixmap());
+    preview_->setText(missing);
+  } else {
+    preview_->clear();
+    preview_->setPixmap(scaled);
+  }
+  zoom_->setEnabled(!scaled.isNull());
+  export_->setEnabled(!scaled.isNull());
+}
+
+void KeymapCard::selectKeymap(int tab) {
+  if (tab < 0 || tab >= static_cast<int>(tabs_.size())) return;
+  current_ = tab;
+  // The tabs are not grouped: the selection alone makes them exclusive, and re-clicking keeps a tab on.
+  for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setChecked(static_cast<int>(i) == tab);
+  if (previews_.size() < tabs_.size()) previews_.resize(tabs_.size());
+  // The presets' note says nothing of the player's own picture.
+  note_->setVisible(tab != mineTab());
+  if (tab == mineTab()) {
+    selectMine();
+    return;
+  }
+  const BindsPreset* found = PresetAt(presets_[static_cast<std::size_t>(tab)]);
+  if (!found) return;
+  const BindsPreset& preset = *found;
+
+  // Only the preview stays: a full picture holds 15 to 20 MiB decoded, and is read again for the zoom and the
+  // export. A failed load is tried again on the next selection, so an image put in place later shows up.
+  QPixmap& preview = previews_[static_cast<std::size_t>(tab)];
+  if (preview.isNull()) preview = keymap::ReadyPreview(FromWide(KeymapFile(preset)));
+  if (preview.isNull()) preview = keymap::PreviewOf(keymapImage(tab));
+  showPreview(preview, QStringLiteral("键位图缺失：resources/keymaps/%1").arg(U8(preset.keymap)));
+
+  title_->setText(U8(preset.name) + QStringLiteral(" 键位图"));
+  meta_->setText(U8(preset.device) + QStringLiteral("  ·  预设名 ") + U8(preset.presetName));
+  desc_->setText(U8(preset.desc));
+}
+
+void KeymapCard::selectMine() {
+  static const GameUse kNothingRead;
+  const GameUse& use = use_ ? *use_ : kNothingRead;
+  const SlotUse& ship = ShipPart(use);
+  const std::wstring file = ship.problem.isEmpty() ? FileOfPart(ship) : std::wstring();
+  // Drawn on demand, and again only when the file or its stamp moved.
+  const FileStamp stamp = file.empty() ? FileStamp{} : StampOf(file);
+  if (file != mineDrawn_ || !(stamp == mineStamp_)) {
+    mineImage_ = QPixmap();
+    mineDrawn_ = file;
+    mineStamp_ = stamp;
+    if (!file.empty()) {
+      const keymap::BindsFile binds = keymap::ReadBinds(FromWide(file));
+      if (binds.error.isEmpty())
+        mineImage_ = QPixmap::fromImage(
+            keymap::DrawPlayerKeymap(binds, QStringLiteral("我的绑定 键位图"),
+                                     ship.name + QStringLiteral("  ·  ") + GameUseCard::KindText(ship.kind))
+                .image);
+    }
+  }
+  const QString missing = use.folder.dir.empty() ? QStringLiteral("未找到玩家绑定目录：无法读取你在游戏中使用的绑定")
+                          : !ship.problem.isEmpty() ? QStringLiteral("飞控绑定文件无法读取：") + ship.problem
+                                                    : QStringLiteral("未找到飞控使用的绑定文件");
+  showPreview(keymap::PreviewOf(mineImage_), missing);
+  title_->setText(QStringLiteral("我的绑定"));
+  meta_->setText(ship.name.isEmpty() ? QStringLiteral("飞控：—")
+                                     : QStringLiteral("飞控：") + ship.name + QStringLiteral("  ·  ") +
+                                           GameUseCard::KindText(ship.kind));
+  desc_->setText(file.empty() ? QString() : FromWide(file));
+}
+
+void KeymapCard::openZoom() {
+  const QPixmap image = keymapImage(current_);
+  if (image.isNull()) return;
+  const BindsPreset* preset = PresetAt(presets_[static_cast<std::size_t>(current_)]);
+  QDialog* dialog = MakeDialog(
+      this, preset ? QStringLiteral("IRU 官方键位图 · ") + U8(preset->name) : QStringLiteral("我的绑定 · 键位图"),
+      QSize(1040, 880));
+  auto* box = new QVBoxLayout(dialog);
+  box->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(false);
+  scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* label = new QLabel;
+  label->setAlignment(Qt::AlignCenter);
+  label->setPixmap(image);
+  label->resize(image.size());
+  scroll->setWidget(label);
+  box->addWidget(scroll);
+  // Modal without a nested event loop: the page's caller goes on, and the window stays blocked until it closes.
+  dialog->show();
+}
+
+void KeymapCard::exportKeymap() {
+  const QPixmap image = keymapImage(current_);
+  if (image.isNull() || !saveFile_) return;
+  const BindsPreset* preset = PresetAt(presets_[static_cast<std::size_t>(current_)]);
+  const QString suggested = preset ? U8(preset->name) + QStringLiteral(" 键位图.png") : QStringLiteral("我的绑定.png");
+  QString path = saveFile_(this, QStringLiteral("导出键位图"), suggested);
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
+  const bool saved = image.save(path, "PNG");
+  if (saved)
+    LogInfo("导出键位图：" + Utf8(ToWide(path)));
+  else
+    LogWarn("导出键位图失败：" + Utf8(ToWide(path)));
+  if (toast_)
+    toast_(saved ? QStringLiteral("键位图已导出：") + path : QStringLiteral("导出失败，无法写入：") + path,
+           saved ? ToastTone::ok : ToastTone::error);
+}
+
+}  // namespace iruvr::ui
