@@ -120,11 +120,11 @@ BENCHMARK(BM_ReadSameFiles);
 void BM_ReadSameFilesAsTheSearchDoes(benchmark::State& state) {
   const Fixture& f = TheFixture();
   for (auto _ : state) {
-    std::size_t bytes = detail::ReadTextFile(Wide((f.steam / "steamapps" / "libraryfolders.vdf").string())).size();
+    std::size_t bytes = detail::ReadLauncherFile(Wide((f.steam / "steamapps" / "libraryfolders.vdf").string())).size();
     for (const fs::path& lib : f.libraries)
-      bytes += detail::ReadTextFile(Wide((lib / "steamapps" / "appmanifest_359320.acf").string())).size();
+      bytes += detail::ReadLauncherFile(Wide((lib / "steamapps" / "appmanifest_359320.acf").string())).size();
     os::ForEachFile(Wide(f.manifests.string()), L"*.item", [&](const std::wstring& name) {
-      bytes += detail::ReadTextFile(Wide((f.manifests).string()) + L"/" + name).size();
+      bytes += detail::ReadLauncherFile(Wide((f.manifests).string()) + L"/" + name).size();
       return true;
     });
     benchmark::DoNotOptimize(bytes);

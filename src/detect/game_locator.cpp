@@ -61,7 +61,7 @@ std::wstring FindSteamFolder() {
 
 std::vector<std::wstring> SteamLibraries(const std::wstring& steam) {
   std::vector<std::wstring> libraries = {steam};
-  const std::string vdf = detail::ReadTextFile(PathJoin(steam, SubPath({game::kSteamApps, game::kLibraryFolders})));
+  const std::string vdf = detail::ReadLauncherFile(PathJoin(steam, SubPath({game::kSteamApps, game::kLibraryFolders})));
   if (!vdf.empty()) {
     for (std::wstring& path : LibraryPathsFromVdf(vdf)) libraries.push_back(std::move(path));
   }
@@ -71,7 +71,7 @@ std::vector<std::wstring> SteamLibraries(const std::wstring& steam) {
 std::wstring SteamGameIn(const std::wstring& library) {
   const std::wstring steamapps = PathJoin(library, game::kSteamApps);
   const std::wstring common = PathJoin(steamapps, L"common");
-  const std::wstring name = InstalldirFromAcf(detail::ReadTextFile(PathJoin(steamapps, game::kAppManifest)));
+  const std::wstring name = InstalldirFromAcf(detail::ReadLauncherFile(PathJoin(steamapps, game::kAppManifest)));
   if (!name.empty()) {
     std::wstring candidate = NormalizeSlashes(PathJoin(common, name));
     if (LooksLikeGameDir(candidate)) return candidate;
@@ -107,7 +107,7 @@ std::wstring FindEpicGame() {
   if (!DirExists(manifests)) return {};
   std::wstring found;
   os::ForEachFile(manifests, L"*.item", [&](const std::wstring& name) {
-    std::wstring dir = InstallLocationFromItem(detail::ReadTextFile(PathJoin(manifests, name)));
+    std::wstring dir = InstallLocationFromItem(detail::ReadLauncherFile(PathJoin(manifests, name)));
     if (dir.empty() || !LooksLikeGameDir(dir)) return true;
     found = std::move(dir);
     return false;

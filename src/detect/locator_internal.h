@@ -7,8 +7,9 @@
 
 namespace iruvr::detail {
 
-// The whole file without translation; empty when it cannot be opened.
-std::string ReadTextFile(const std::wstring& path);
+// A launcher's file (Steam's libraryfolders.vdf and app manifest, an Epic manifest) whole; empty when it cannot
+// be read or is larger than any launcher writes.
+std::string ReadLauncherFile(const std::wstring& path);
 
 // Each pair of backslashes becomes one; a single backslash stays.
 std::string CollapseBackslashPairs(const std::string& text);

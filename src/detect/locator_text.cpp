@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The text side of the game search: slash rules and the three patterns over the launchers' files.
 #include <algorithm>
-#include <fstream>
 #include <regex>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "detect/locator_internal.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace iruvr {
 namespace {
@@ -108,16 +108,9 @@ std::string CollapseBackslashPairs(const std::string& text) {
   return out;
 }
 
-std::string ReadTextFile(const std::wstring& path) {
-  // A bare file buffer without its own buffering: the bytes go straight into the string.
-  std::filebuf file;
-  file.pubsetbuf(nullptr, 0);
-  if (!file.open(os::FsPath(path), std::ios::in | std::ios::binary)) return {};
-  const std::streamoff size = file.pubseekoff(0, std::ios::end, std::ios::in);
-  if (size <= 0 || file.pubseekoff(0, std::ios::beg, std::ios::in) != 0) return {};
-  std::string text(static_cast<std::size_t>(size), '\0');
-  text.resize(static_cast<std::size_t>(file.sgetn(text.data(), size)));
-  return text;
+std::string ReadLauncherFile(const std::wstring& path) {
+  constexpr std::size_t kMaxLauncherFileBytes = 16 * 1024 * 1024;
+  return ReadWholeFileOrEmpty(path, kMaxLauncherFileBytes);
 }
 
 std::wstring EnvInBuffer(const std::wstring& name, std::size_t capacity) {

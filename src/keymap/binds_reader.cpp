@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/binds_reader.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
+
+#include "platform/whole_file.h"
+#include "qtext/qtext.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -52,11 +54,17 @@ BindsFile TooLarge() {
 }  // namespace
 
 BindsFile ReadBinds(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Failed(BindsFile::Fault::unreadable, "cannot open " + path);
-  if (file.size() > kMaxBindsBytes) return TooLarge();
-  // One byte past the cap, so that a file grown since its size was asked is refused too.
-  return ParseBinds(file.read(kMaxBindsBytes + 1));
+  std::string bytes;
+  unsigned long ignored = 0;
+  switch (ReadWholeFile(ToWide(path), static_cast<std::size_t>(kMaxBindsBytes), bytes, ignored)) {
+    case WholeRead::done:
+      return ParseBinds(QByteArray::fromStdString(bytes));
+    case WholeRead::tooLarge:
+      return TooLarge();
+    case WholeRead::failed:
+      break;
+  }
+  return Failed(BindsFile::Fault::unreadable, "cannot open " + path);
 }
 
 BindsFile ParseBinds(const QByteArray& bytes) {

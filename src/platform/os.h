@@ -57,8 +57,9 @@ bool AppendShared(const std::wstring& path, const std::string& bytes);
 
 // Whole files. On failure `error` is the error number of the call that failed (errno on Linux, GetLastError on
 // Windows); a short read or write is continued, never taken for the whole.
-// Replaces `out` with the whole content, to its end; on failure leaves it untouched.
-bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error);
+// Replaces `out` with the content to its end or its first `limit` bytes, whichever comes first; on failure leaves
+// it untouched. Only whole_file's ReadWholeFile calls it.
+bool ReadFileUpTo(const std::wstring& path, std::size_t limit, std::string& out, unsigned long& error);
 enum class NewName { done, taken, failed };  // taken: a file or folder already holds the name
 // Creates `path` only when nothing holds that name, writes every byte, flushes them to the disk and closes it.
 // On failure the file is removed again.

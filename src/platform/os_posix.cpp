@@ -209,15 +209,15 @@ bool AppendShared(const std::wstring& path, const std::string& bytes) {
   return n == static_cast<ssize_t>(bytes.size());
 }
 
-bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error) {
+bool ReadFileUpTo(const std::wstring& path, std::size_t limit, std::string& out, unsigned long& error) {
   Fd in(::open(NarrowPath(path).c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
   if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return Failed(error);
   std::string bytes;
-  bytes.reserve(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+  bytes.reserve(std::min(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0, limit));
   char buf[65536];
-  for (;;) {  // to the end, whatever the size said
-    const ssize_t n = ::read(in.fd, buf, sizeof buf);
+  while (bytes.size() < limit) {  // to the end, whatever the size said
+    const ssize_t n = ::read(in.fd, buf, std::min(sizeof buf, limit - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Failed(error);
     if (n == 0) break;

@@ -205,17 +205,18 @@ bool AppendShared(const std::wstring& path, const std::string& bytes) {
          written == bytes.size();
 }
 
-bool ReadWholeFile(const std::wstring& path, std::string& out, unsigned long& error) {
+bool ReadFileUpTo(const std::wstring& path, std::size_t limit, std::string& out, unsigned long& error) {
   Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   if (file.get() == INVALID_HANDLE_VALUE || !::GetFileSizeEx(file.get(), &size)) return Failed(error);
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  bytes.reserve(std::min(static_cast<std::size_t>(size.QuadPart), limit));
   char buf[65536];
-  for (;;) {  // to the end, whatever the size said
+  while (bytes.size() < limit) {  // to the end, whatever the size said
     DWORD got = 0;
-    if (!::ReadFile(file.get(), buf, sizeof buf, &got, nullptr)) return Failed(error);
+    const auto want = static_cast<DWORD>(std::min(sizeof buf, limit - bytes.size()));
+    if (!::ReadFile(file.get(), buf, want, &got, nullptr)) return Failed(error);
     if (got == 0) break;
     bytes.append(buf, got);
   }

@@ -81,14 +81,17 @@ std::string SerializeSettings(const AppSettings& s) {
   return j.dump(2);
 }
 
+// Far above what the program writes: a file this large is not ours.
+constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
+
 AppSettings LoadSettings() {
   AppSettings s;
-  std::ifstream in(os::FsPath(SettingsFilePath()), std::ios::binary);
-  if (!in) return s;
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!ParseSettings(text.str(), s, error)) {
+  std::string text;
+  unsigned long ignored = 0;
+  const WholeRead read = ReadWholeFile(SettingsFilePath(), kMaxSettingsBytes, text, ignored);
+  if (read == WholeRead::failed) return s;
+  std::string error = read == WholeRead::tooLarge ? "设置文件过大" : std::string();
+  if (!error.empty() || !ParseSettings(text, s, error)) {
     LogWarn("读取设置失败，已使用默认值：" + error);
     return AppSettings{};
   }

@@ -40,6 +40,26 @@ std::optional<std::uint32_t> TemporaryOwner(const std::wstring& name) {
 
 }  // namespace
 
+WholeRead ReadWholeFile(const std::wstring& path, std::size_t cap, std::string& out, unsigned long& error) {
+  // Linux opens a folder for reading; Windows does not.
+  if (os::Attributes(path) == os::Attr::dir) {
+    error = 0;
+    return WholeRead::failed;
+  }
+  std::string bytes;
+  if (!os::ReadFileUpTo(path, cap == SIZE_MAX ? cap : cap + 1, bytes, error)) return WholeRead::failed;
+  if (bytes.size() > cap) return WholeRead::tooLarge;
+  out = std::move(bytes);
+  return WholeRead::done;
+}
+
+std::string ReadWholeFileOrEmpty(const std::wstring& path, std::size_t cap) {
+  std::string bytes;
+  unsigned long ignored = 0;
+  ReadWholeFile(path, cap, bytes, ignored);
+  return bytes;
+}
+
 // In the final name's folder, so that the last step is a rename within one folder. The process id keeps two
 // runs apart; the count, one run's files and a stale file of a run long gone.
 bool WriteTemporary(const std::wstring& beside, const std::string& bytes, std::wstring& temp, unsigned long& error) {

@@ -11,6 +11,14 @@
 
 namespace iruvr {
 
+enum class WholeRead { done, failed, tooLarge };
+// The one way the program reads a file: whole into `out` (untouched unless done), or refused when it is larger
+// than `cap` bytes. Only one byte past the cap is read, so a huge file costs nothing and one that grew since it
+// was measured is refused too. A folder is no file on either system. `error` is set when it failed.
+WholeRead ReadWholeFile(const std::wstring& path, std::size_t cap, std::string& out, unsigned long& error);
+// The same for a caller that only needs the bytes: empty when missing, unreadable or too large.
+std::string ReadWholeFileOrEmpty(const std::wstring& path, std::size_t cap);
+
 // Creates or replaces `target` with `bytes`. On failure the target is as it was, nothing else stays, and
 // `error` is the error number of the call that failed.
 bool WriteWholeFile(const std::wstring& target, const std::string& bytes, unsigned long& error);

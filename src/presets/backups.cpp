@@ -19,9 +19,7 @@ std::wstring BaseName(const std::string& file) {
 std::optional<std::string> ReadCapped(const std::wstring& path) {
   std::string bytes;
   unsigned long error = 0;
-  if (os::Attributes(path) != os::Attr::file || StampOf(path).size > kMaxBackupBytes ||
-      !os::ReadWholeFile(path, bytes, error) || bytes.size() > kMaxBackupBytes)
-    return std::nullopt;
+  if (ReadWholeFile(path, kMaxBackupBytes, bytes, error) != WholeRead::done) return std::nullopt;
   return bytes;
 }
 
@@ -140,7 +138,7 @@ int RestoreBackup(const BindsPreset& preset, const std::wstring& gameDir, const 
   std::string current;
   unsigned long error = 0;
   const bool existed = os::Attributes(target) == os::Attr::file;
-  if (existed && !os::ReadWholeFile(target, current, error)) {
+  if (existed && ReadWholeFile(target, kMaxReplacedBytes, current, error) != WholeRead::done) {
     message = L"当前文件无法读取，未恢复（错误码 " + std::to_wstring(error) + L"）：" + target;
     return kRestoreRefused;
   }

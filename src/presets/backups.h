@@ -16,6 +16,9 @@ namespace iruvr {
 
 // A backup larger than this is listed but never compared or restored: no preset of the game is near it.
 inline constexpr std::uintmax_t kMaxBackupBytes = 4 * 1024 * 1024;
+// A file about to be replaced is read whole to compare it and back it up: only a size no real bindings file comes
+// near is refused.
+inline constexpr std::size_t kMaxReplacedBytes = 64 * 1024 * 1024;
 
 struct BackupEntry {
   std::wstring path, name;

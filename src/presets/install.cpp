@@ -13,9 +13,8 @@ namespace iruvr {
 namespace {
 
 bool ReadFileBytes(const std::wstring& path, std::string& out) {
-  if (!FileExists(path)) return false;  // Linux opens a folder for reading; Windows does not
   unsigned long ignored = 0;
-  return os::ReadWholeFile(path, out, ignored);
+  return ReadWholeFile(path, kMaxReplacedBytes, out, ignored) == WholeRead::done;
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ int InstallBindsPreset(const BindsPreset& preset, const std::wstring& gameDir, s
   std::string sourceBytes;
   unsigned long sourceError = 0;
   // An unreadable source compares as empty content, and is never written: its error is the write's.
-  const bool sourceRead = os::ReadWholeFile(source, sourceBytes, sourceError);
+  const bool sourceRead = ReadWholeFile(source, kMaxReplacedBytes, sourceBytes, sourceError) == WholeRead::done;
 
   const bool existed = FileExists(target);
   if (existed) {

@@ -2,12 +2,13 @@
 #include "presets/manifest.h"
 
 #include <exception>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "presets/safe_path.h"
 
 namespace iruvr {
@@ -68,15 +69,18 @@ std::vector<BindsPreset> ParseManifest(std::istream& in, std::vector<std::string
   return list;
 }
 
+// The shipped list is a few kilobytes.
+constexpr std::size_t kMaxManifestBytes = 1024 * 1024;
+
 std::vector<BindsPreset> LoadManifest() {
   const std::wstring path = PathJoin(BindsSourceDir(), L"binds.json");
-  std::ifstream in;
-  // A folder of that name opens on Linux but not on Windows: treat it as missing on both.
-  if (FileExists(path)) in.open(os::FsPath(path), std::ios::binary);
-  if (!in.is_open()) {
+  std::string text;
+  unsigned long ignored = 0;
+  if (ReadWholeFile(path, kMaxManifestBytes, text, ignored) != WholeRead::done) {
     LogWarn("未找到按键预设清单：" + Utf8(path));
     return {};
   }
+  std::istringstream in(text);
   std::vector<std::string> warnings;
   auto list = ParseManifest(in, warnings);
   for (const auto& w : warnings) LogWarn(w);

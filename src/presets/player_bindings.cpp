@@ -9,6 +9,7 @@
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
 namespace iruvr {
 namespace {
@@ -102,9 +103,10 @@ StartPresets ReadStartPresets(const std::wstring& folder) {
     StartPresets out;
     std::string bytes;
     unsigned long error = 0;
-    if (StampOf(file).size > kMaxStartPresetBytes) {
+    const WholeRead read = ReadWholeFile(file, kMaxStartPresetBytes, bytes, error);
+    if (read == WholeRead::tooLarge) {
       out.problem = "StartPreset 文件过大，已忽略";
-    } else if (!os::ReadWholeFile(file, bytes, error)) {
+    } else if (read == WholeRead::failed) {
       out.problem = "StartPreset 无法读取（错误码 " + std::to_string(error) + "）";
     } else {
       out = ParseStartPresets(bytes, four);
