@@ -3,16 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QWidget>
+#include <array>
 #include <memory>
+#include <string>
 
 #include "app/startup.h"
 #include "core/app.h"
 #include "sandbox.h"
 #include "ui/bindings_page.h"
-#include "ui/feature_page.h"
-#include "ui/help_page.h"
 #include "ui/main_window.h"
-#include "ui/overview_page.h"
+#include "ui/page_table.h"
 
 namespace {
 
@@ -29,34 +30,20 @@ iruvr::App& Controller() {
   return app;
 }
 
+PageNeeds Needs() {
+  return {&Controller(), kNoToast};
+}
+
 // Each iteration builds the page, lays it out at the window's content size and frees it.
-template <typename Make>
-void BuildPage(benchmark::State& state, Make make) {
+void BuildPage(benchmark::State& state, const PageRow& row) {
   for (auto _ : state) {
-    QWidget* page = make();
+    QWidget* page = row.build(Needs()).widget;
     page->resize(1152, 804);
     page->ensurePolished();
     benchmark::DoNotOptimize(page->sizeHint());
     delete page;
   }
 }
-
-void BM_OverviewPage(benchmark::State& s) {
-  BuildPage(s, [] { return new OverviewPage(kNoToast); });
-}
-void BM_BindingsPage(benchmark::State& s) {
-  BuildPage(s, [] { return new BindingsPage(&Controller(), kNoToast); });
-}
-void BM_FeaturePage(benchmark::State& s) {
-  BuildPage(s, [] { return new FeaturePage(VoicePlan(), VoiceFooter); });
-}
-void BM_HelpPage(benchmark::State& s) {
-  BuildPage(s, [] { return new HelpPage; });
-}
-BENCHMARK(BM_OverviewPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BindingsPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FeaturePage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HelpPage)->Unit(benchmark::kMillisecond);
 
 // What the tick pays while the bindings page is visible and nothing changed.
 void BM_BindingsRefresh(benchmark::State& state) {
@@ -68,12 +55,8 @@ BENCHMARK(BM_BindingsRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_AllSixPages(benchmark::State& state) {
   for (auto _ : state) {
-    const QWidget* pages[] = {new OverviewPage(kNoToast),
-                              new FeaturePage(HoloPlan(), {}),
-                              new BindingsPage(&Controller(), kNoToast),
-                              new FeaturePage(VrPlan(), {}),
-                              new FeaturePage(VoicePlan(), VoiceFooter),
-                              new HelpPage};
+    std::array<const QWidget*, iruvr::kPageCount> pages{};
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i] = kPages[i].build(Needs()).widget;
     for (const QWidget* page : pages) {
       benchmark::DoNotOptimize(page->sizeHint());
       delete page;
@@ -112,7 +95,7 @@ void BM_FirstShow(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstShow)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstShow)->DenseRange(1, iruvr::kPageCount - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -121,6 +104,11 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   iruvr::StartUp(app);
+  // One build benchmark per row of the page table, named by its id.
+  for (const iruvr::ui::PageRow& row : iruvr::ui::kPages) {
+    benchmark::RegisterBenchmark(("BM_Page/" + std::string(row.id)).c_str(), BuildPage, row)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/launch_options.h"
 
+#include "ui/page_table.h"
+
 namespace iruvr {
 namespace {
 
@@ -15,14 +17,12 @@ int IntValue(const QString& text) {
 int PageIndexFromName(const QString& value) {
   bool ok = false;
   const int n = value.toInt(&ok, 10);
-  if (ok) return n >= 0 && n <= 5 ? n : -1;
+  if (ok) return n >= 0 && n < kPageCount ? n : -1;
   const QString name = value.toLower();
-  if (name == u"overview" || name == u"home") return 0;
-  if (name == u"holo") return 1;
-  if (name == u"bindings" || name == u"bind") return 2;
-  if (name == u"vr") return 3;
-  if (name == u"voice") return 4;
-  if (name == u"help") return 5;
+  for (int i = 0; i < kPageCount; ++i) {
+    const ui::PageRow& row = ui::kPages[static_cast<std::size_t>(i)];
+    if (name == QLatin1String(row.id) || (row.alias && name == QLatin1String(row.alias))) return i;
+  }
   return -1;
 }
 

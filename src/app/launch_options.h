@@ -24,6 +24,7 @@ enum class HeadlessRun { none, installBinds, listBackups, restoreBackup };
 HeadlessRun HeadlessRunOf(const QStringList& args);
 // The value after --restore-backup; empty when it is missing.
 QString RestoreBackupName(const QStringList& args);
+// A page's number, or its name or alias in the page table in any case; -1 for none.
 int PageIndexFromName(const QString& value);
 
 }  // namespace iruvr

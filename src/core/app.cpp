@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/app.h"
 
-#include "core/pages.h"
 #include "detect/game_locator.h"
 #include "platform/event_log.h"
 #include "platform/iru_home.h"
@@ -48,11 +47,11 @@ void App::RefreshGame() {
   presetsInstalled = r.found ? CountInstalledBinds(r.dir) : 0;
 }
 
-void App::SetPage(int p) {
+void App::SetPage(int p, std::string_view name) {
   if (p < 0 || p >= kPageCount || p == page) return;
   page = p;
   settings.page = p;
-  LogInfo(std::string("切换页面：") + kPages[static_cast<std::size_t>(p)].nav);
+  LogInfo("切换页面：" + std::string(name));
 }
 
 void App::Save() {

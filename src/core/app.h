@@ -5,6 +5,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <string_view>
 
 #include "detect/probes.h"
 #include "platform/settings.h"
@@ -29,7 +30,8 @@ class App {
   // Update as if the clock read `now`.
   void UpdateAt(std::chrono::steady_clock::time_point now);
   void RefreshGame();
-  void SetPage(int page);
+  // `name` is the page's navigation text, for the log.
+  void SetPage(int page, std::string_view name);
   void Save();
 
   AppSettings settings;

@@ -60,7 +60,7 @@ bool ParseSettings(const std::string& text, AppSettings& out, std::string& error
     s.gameDirOverride = j.value("gameDirOverride", s.gameDirOverride);
     if (s.winW < kMinWindowWidth) s.winW = kMinWindowWidth;
     if (s.winH < kMinWindowHeight) s.winH = kMinWindowHeight;
-    if (s.page < 0 || s.page > 5) s.page = 0;
+    if (s.page < 0 || s.page >= kPageCount) s.page = 0;
     out = s;
     return true;
   } catch (const json::exception& e) {

@@ -11,6 +11,9 @@ namespace iruvr {
 inline constexpr int kMinWindowWidth = 1080;
 inline constexpr int kMinWindowHeight = 700;
 
+// How many pages a saved `page` can name (0 to kPageCount - 1); the window's page table has this many rows.
+inline constexpr int kPageCount = 6;
+
 struct AppSettings {
   int winX = -1;
   int winY = -1;

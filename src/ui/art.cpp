@@ -37,14 +37,14 @@ void RoundedRect(QPainter& p, const QRectF& rect, qreal radius) {
   p.drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
 }
 
-void PaintNavIcon(QPainter& p, int index, const QColor& colour) {
+void PaintNavIcon(QPainter& p, NavGlyph glyph, const QColor& colour) {
   p.setPen(Qt::NoPen);
   p.setBrush(QBrush(colour));
-  switch (index) {
-    case 0:  // overview: four tiles
+  switch (glyph) {
+    case NavGlyph::tiles:  // overview: four tiles
       for (int k = 0; k < 4; ++k) RoundedRect(p, QRectF(12.5 + 9 * (k % 2), 12.5 + 9 * (k / 2), 6, 6), 1.5);
       break;
-    case 1: {  // holographic controls: a diamond with a hole
+    case NavGlyph::diamond: {  // holographic controls: a diamond with a hole
       QPainterPath path;
       path.setFillRule(Qt::OddEvenFill);
       path.moveTo(20, 11);
@@ -56,7 +56,7 @@ void PaintNavIcon(QPainter& p, int index, const QColor& colour) {
       p.drawPath(path);
       break;
     }
-    case 2:  // bindings: three keys and an empty slot
+    case NavGlyph::keys:  // bindings: three keys and an empty slot
       for (const QPointF& at : {QPointF(11, 12), QPointF(22, 12), QPointF(11, 22)}) {
         RoundedRect(p, QRectF(at, QSizeF(7, 7)), 1.5);
       }
@@ -64,7 +64,7 @@ void PaintNavIcon(QPainter& p, int index, const QColor& colour) {
       p.setPen(Pen(colour, 1.4));
       RoundedRect(p, QRectF(22, 22, 7, 7), 1.5);
       break;
-    case 3:  // VR: a headset
+    case NavGlyph::headset:  // VR: a headset
       p.setBrush(Qt::NoBrush);
       p.setPen(Pen(colour, 1.8));
       RoundedRect(p, QRectF(10, 14, 20, 13), 4);
@@ -73,12 +73,13 @@ void PaintNavIcon(QPainter& p, int index, const QColor& colour) {
       p.drawEllipse(QRectF(13.4, 18.1, 4.8, 4.8));
       p.drawEllipse(QRectF(21.8, 18.1, 4.8, 4.8));
       break;
-    case 4: {  // voice: level bars centred on y = 20
+    case NavGlyph::levels: {  // voice: level bars centred on y = 20
       constexpr qreal kHeights[] = {7, 12, 18, 11, 6};
       for (int k = 0; k < 5; ++k) RoundedRect(p, QRectF(11 + 4 * k, 20 - kHeights[k] / 2, 2.4, kHeights[k]), 1.2);
       break;
     }
-    default: {  // help, and any index the page table does not know
+    case NavGlyph::questionMark:  // help
+    default: {
       p.setBrush(Qt::NoBrush);
       p.setPen(Pen(colour, 1.8));
       p.drawEllipse(QRectF(11, 11, 18, 18));
@@ -180,7 +181,7 @@ BrandLogo::BrandLogo(QWidget* parent) : FixedArt(kBrandLogoSize, PaintBrandLogo,
 
 OrbitArt::OrbitArt(QWidget* parent) : FixedArt(kOrbitArtSize, PaintOrbitArt, parent) {}
 
-QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio) {
+QPixmap NavIconPixmap(NavGlyph glyph, const QColor& colour, qreal devicePixelRatio) {
   if (!(devicePixelRatio > 0)) devicePixelRatio = 1.0;
   const int side = qRound(kNavIconSize * devicePixelRatio);
   QPixmap pixmap(side, side);
@@ -189,13 +190,13 @@ QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio) {
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintNavIcon(p, index, colour);
+  PaintNavIcon(p, glyph, colour);
   p.end();
   return pixmap;
 }
 
-QIcon NavIcon(int index, const QColor& colour, qreal devicePixelRatio) {
-  return QIcon(NavIconPixmap(index, colour, devicePixelRatio));
+QIcon NavIcon(NavGlyph glyph, const QColor& colour, qreal devicePixelRatio) {
+  return QIcon(NavIconPixmap(glyph, colour, devicePixelRatio));
 }
 
 QImage AppIconImage(int size) {

@@ -57,10 +57,13 @@ class OrbitArt : public FixedArt {
   explicit OrbitArt(QWidget* parent = nullptr);
 };
 
-// One of the six navigation icons (40 x 40 logical pixels), indexed like the page table; any other index gives
-// the last one. Painted at `devicePixelRatio` times the logical size so it stays sharp on scaled screens.
-QIcon NavIcon(int index, const QColor& colour, qreal devicePixelRatio = 1.0);
-QPixmap NavIconPixmap(int index, const QColor& colour, qreal devicePixelRatio = 1.0);
+// The navigation icons' drawings; a value outside them draws the question mark.
+enum class NavGlyph { tiles, diamond, keys, headset, levels, questionMark };
+
+// A navigation icon (40 x 40 logical pixels), painted at `devicePixelRatio` times the logical size so it stays
+// sharp on scaled screens.
+QIcon NavIcon(NavGlyph glyph, const QColor& colour, qreal devicePixelRatio = 1.0);
+QPixmap NavIconPixmap(NavGlyph glyph, const QColor& colour, qreal devicePixelRatio = 1.0);
 
 // The window icon: the 64 x 64 drawing, plus the same drawing at the larger sizes a window icon is asked for.
 QIcon AppIcon();

@@ -13,16 +13,12 @@
 #include <QVBoxLayout>
 #include <future>
 
-#include "core/pages.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "theme/palette.h"
 #include "ui/art.h"
-#include "ui/bindings_page.h"
-#include "ui/feature_page.h"
-#include "ui/help_page.h"
 #include "ui/kit.h"
-#include "ui/overview_page.h"
+#include "ui/page_table.h"
 #include "ui/window_geometry.h"
 
 namespace iruvr::ui {
@@ -131,11 +127,7 @@ QPushButton* MainWindow::buildNavButton(int index) {
   button->setIconSize(QSize(22, 22));
   button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::NoFocus);
-  connect(button, &QPushButton::clicked, this, [this, index] {
-    if (index < 0 || index >= kPageCount) return;
-    app_.SetPage(index);
-    applyPage(index);
-  });
+  connect(button, &QPushButton::clicked, this, [this, index] { setPage(index); });
   navButtons_[static_cast<std::size_t>(index)] = button;
   return button;
 }
@@ -176,21 +168,10 @@ QWidget* MainWindow::buildPages() {
 }
 
 QWidget* MainWindow::buildPage(int index) {
-  const auto toast = [this](const QString& text, ToastTone tone) { showToast(text, tone); };
-  switch (index) {
-    case 0:
-      return overviewPage_ = new OverviewPage(toast);
-    case 1:
-      return featurePages_[0] = new FeaturePage(HoloPlan(), {});
-    case 2:
-      return bindingsPage_ = new BindingsPage(&app_, toast);
-    case 3:
-      return featurePages_[2] = new FeaturePage(VrPlan(), {});
-    case 4:
-      return featurePages_[3] = new FeaturePage(VoicePlan(), [](const ProbeSnapshot& s) { return VoiceFooter(s); });
-    default:
-      return helpPage_ = new HelpPage;
-  }
+  const auto at = static_cast<std::size_t>(index);
+  BuiltPage built = kPages[at].build({&app_, [this](const QString& text, ToastTone tone) { showToast(text, tone); }});
+  refreshes_[at] = std::move(built.refresh);
+  return built.widget;
 }
 
 void MainWindow::ensurePage(int index) {
@@ -238,7 +219,7 @@ QScrollArea* MainWindow::wrapScroll(QWidget* page) {
 
 void MainWindow::setPage(int index) {
   if (index < 0 || index >= kPageCount) return;
-  app_.SetPage(index);
+  app_.SetPage(index, kPages[static_cast<std::size_t>(index)].nav);
   applyPage(index);
 }
 
@@ -250,35 +231,18 @@ void MainWindow::applyPage(int index) {
   for (int i = 0; i < kPageCount; ++i) {
     QPushButton* button = navButtons_[static_cast<std::size_t>(i)];
     button->setChecked(i == index);
-    button->setIcon(NavIcon(i, i == index ? kNavCurrent : kNavIdle, ratio));
+    button->setIcon(NavIcon(kPages[static_cast<std::size_t>(i)].icon, i == index ? kNavCurrent : kNavIdle, ratio));
   }
-  const PageInfo& info = kPages[static_cast<std::size_t>(index)];
-  pageTitle_->setText(U8(info.title));
-  pageSubtitle_->setText(U8(info.subtitle));
+  const PageRow& row = kPages[static_cast<std::size_t>(index)];
+  pageTitle_->setText(U8(row.title));
+  pageSubtitle_->setText(U8(row.subtitle));
   refreshCurrentPage();
 }
 
 void MainWindow::refreshCurrentPage() {
   const int index = stack_->currentIndex();
-  const ProbeSnapshot& snapshot = app_.snapshot;
-  switch (index) {
-    case 0:
-      overviewPage_->refresh(snapshot);
-      break;
-    case 2:
-      bindingsPage_->refresh(snapshot);
-      break;
-    case 5:
-      helpPage_->refresh(snapshot);
-      break;
-    case 1:
-    case 3:
-    case 4:
-      featurePages_[static_cast<std::size_t>(index - 1)]->refresh(snapshot);
-      break;
-    default:
-      break;
-  }
+  if (index < 0 || index >= kPageCount) return;
+  if (const auto& refresh = refreshes_[static_cast<std::size_t>(index)]) refresh(app_.snapshot);
 }
 
 void MainWindow::refreshChrome() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/app.h"
+#include "platform/settings.h"
 #include "ui/toast.h"
 
 class QLabel;
@@ -18,11 +19,6 @@ class QStackedWidget;
 class QTimer;
 
 namespace iruvr::ui {
-
-class BindingsPage;
-class FeaturePage;
-class HelpPage;
-class OverviewPage;
 
 class MainWindow : public QMainWindow {
  public:
@@ -85,11 +81,9 @@ class MainWindow : public QMainWindow {
   QTimer* toastTimer_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QStackedWidget* stack_ = nullptr;
-  std::array<QPushButton*, 6> navButtons_{};
-  OverviewPage* overviewPage_ = nullptr;
-  BindingsPage* bindingsPage_ = nullptr;
-  std::array<FeaturePage*, 4> featurePages_{};
-  HelpPage* helpPage_ = nullptr;
+  std::array<QPushButton*, kPageCount> navButtons_{};
+  // Each built page's refresh, from the page table.
+  std::array<std::function<void(const ProbeSnapshot&)>, kPageCount> refreshes_{};
   bool darkTitleApplied_ = false;
   std::function<void(std::uintptr_t)> darkTitleBar_;
 };

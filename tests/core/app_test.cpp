@@ -149,13 +149,13 @@ TEST(App, SetPageAndSave) {
   App app;
   app.Init();
   const std::size_t before = LogRecent(1000).size();
-  for (int p : {6, -1, 3}) app.SetPage(p);
+  for (int p : {6, -1, 3}) app.SetPage(p, "某页");
   EXPECT_EQ(app.page, 3);
   EXPECT_EQ(LogRecent(1000).size(), before);
   app.Save();
   EXPECT_EQ(LoadSettings().page, 3);
 
-  app.SetPage(2);
+  app.SetPage(2, "按键绑定");
   EXPECT_EQ(Texts(before), (std::vector<std::string>{"切换页面：按键绑定"}));
   EXPECT_EQ(LoadSettings().page, 3) << "SetPage does not write the file";
   app.Save();

@@ -7,6 +7,8 @@
 #include "ui/art.h"
 #include "ui_test_main.h"
 
+Q_DECLARE_METATYPE(iruvr::ui::NavGlyph)
+
 namespace iruvr::ui {
 namespace {
 
@@ -15,6 +17,8 @@ const QColor kLightAmber(0xFF, 0xC9, 0x7C);
 const QColor kCardFill(0x0F, 0x17, 0x29);
 const QColor kHoverBorder(0x2A, 0x3C, 0x5C);
 const QColor kMuted(0x93, 0xA5, 0xC0);
+constexpr NavGlyph kGlyphs[] = {NavGlyph::tiles,   NavGlyph::diamond, NavGlyph::keys,
+                                NavGlyph::headset, NavGlyph::levels,  NavGlyph::questionMark};
 
 QColor WithAlpha(QColor colour, int alpha) {
   colour.setAlpha(alpha);
@@ -180,30 +184,30 @@ void ArtTest::orbitArtCentreFollowsSize() {
 }
 
 void ArtTest::navIconShapes_data() {
-  QTest::addColumn<int>("index");
+  QTest::addColumn<NavGlyph>("glyph");
   QTest::addColumn<QPoint>("at");
   QTest::addColumn<bool>("painted");  // fully covered in the icon colour, or untouched
 
-  QTest::newRow("overview tile") << 0 << QPoint(15, 15) << true;
-  QTest::newRow("overview last tile") << 0 << QPoint(24, 24) << true;
-  QTest::newRow("overview gap") << 0 << QPoint(20, 20) << false;
-  QTest::newRow("holo diamond") << 1 << QPoint(20, 14) << true;
-  QTest::newRow("holo hole") << 1 << QPoint(19, 19) << false;
-  QTest::newRow("bindings key") << 2 << QPoint(14, 15) << true;
-  QTest::newRow("bindings empty slot") << 2 << QPoint(25, 25) << false;
-  QTest::newRow("vr lens") << 3 << QPoint(15, 20) << true;
-  QTest::newRow("vr between lenses") << 3 << QPoint(20, 20) << false;
-  QTest::newRow("voice tallest bar inside") << 4 << QPoint(20, 13) << true;
-  QTest::newRow("voice above short bar") << 4 << QPoint(11, 15) << false;
-  QTest::newRow("voice short bar") << 4 << QPoint(12, 19) << true;
-  QTest::newRow("help corner") << 5 << QPoint(3, 3) << false;
+  QTest::newRow("overview tile") << NavGlyph::tiles << QPoint(15, 15) << true;
+  QTest::newRow("overview last tile") << NavGlyph::tiles << QPoint(24, 24) << true;
+  QTest::newRow("overview gap") << NavGlyph::tiles << QPoint(20, 20) << false;
+  QTest::newRow("holo diamond") << NavGlyph::diamond << QPoint(20, 14) << true;
+  QTest::newRow("holo hole") << NavGlyph::diamond << QPoint(19, 19) << false;
+  QTest::newRow("bindings key") << NavGlyph::keys << QPoint(14, 15) << true;
+  QTest::newRow("bindings empty slot") << NavGlyph::keys << QPoint(25, 25) << false;
+  QTest::newRow("vr lens") << NavGlyph::headset << QPoint(15, 20) << true;
+  QTest::newRow("vr between lenses") << NavGlyph::headset << QPoint(20, 20) << false;
+  QTest::newRow("voice tallest bar inside") << NavGlyph::levels << QPoint(20, 13) << true;
+  QTest::newRow("voice above short bar") << NavGlyph::levels << QPoint(11, 15) << false;
+  QTest::newRow("voice short bar") << NavGlyph::levels << QPoint(12, 19) << true;
+  QTest::newRow("help corner") << NavGlyph::questionMark << QPoint(3, 3) << false;
 }
 
 void ArtTest::navIconShapes() {
-  QFETCH(int, index);
+  QFETCH(NavGlyph, glyph);
   QFETCH(QPoint, at);
   QFETCH(bool, painted);
-  const QPixmap pixmap = NavIconPixmap(index, kMuted);
+  const QPixmap pixmap = NavIconPixmap(glyph, kMuted);
   QCOMPARE(pixmap.size(), QSize(40, 40));
   const QColor got = Image(pixmap).pixelColor(at);
   if (painted) {
@@ -214,9 +218,9 @@ void ArtTest::navIconShapes() {
 }
 
 void ArtTest::navIconOutOfRangeIsQuestionMark() {
-  const QImage help = Image(NavIconPixmap(5, kMuted));
-  QCOMPARE(Image(NavIcon(17, kMuted).pixmap(QSize(40, 40))), help);
-  QCOMPARE(Image(NavIcon(-1, kMuted).pixmap(QSize(40, 40))), help);
+  const QImage help = Image(NavIconPixmap(NavGlyph::questionMark, kMuted));
+  QCOMPARE(Image(NavIcon(static_cast<NavGlyph>(17), kMuted).pixmap(QSize(40, 40))), help);
+  QCOMPARE(Image(NavIcon(static_cast<NavGlyph>(-1), kMuted).pixmap(QSize(40, 40))), help);
   // The ring, drawn with a 1.8-pixel pen at radius 9 about the middle, and the glyph inside it.
   QVERIFY(help.pixelColor(20, 11).alpha() > 200);
   int glyph = 0;
@@ -224,25 +228,26 @@ void ArtTest::navIconOutOfRangeIsQuestionMark() {
     for (int x = 16; x < 24; ++x) glyph += help.pixelColor(x, y).alpha() > 128;
   }
   QVERIFY(glyph > 5);
-  for (int index = 0; index < 5; ++index) QVERIFY(Image(NavIconPixmap(index, kMuted)) != help);
+  for (NavGlyph glyph : kGlyphs)
+    if (glyph != NavGlyph::questionMark) QVERIFY(Image(NavIconPixmap(glyph, kMuted)) != help);
 }
 
 void ArtTest::navIconSharpAtDevicePixelRatio_data() {
-  QTest::addColumn<int>("index");
-  for (int index = 0; index < 6; ++index) QTest::addRow("icon %d", index) << index;
+  QTest::addColumn<NavGlyph>("glyph");
+  for (NavGlyph glyph : kGlyphs) QTest::addRow("icon %d", static_cast<int>(glyph)) << glyph;
 }
 
 void ArtTest::navIconSharpAtDevicePixelRatio() {
-  QFETCH(int, index);
-  const QPixmap sharp = NavIconPixmap(index, kMuted, 2.0);
+  QFETCH(NavGlyph, glyph);
+  const QPixmap sharp = NavIconPixmap(glyph, kMuted, 2.0);
   QCOMPARE(sharp.size(), QSize(80, 80));
   QCOMPARE(sharp.devicePixelRatio(), 2.0);
-  QCOMPARE(NavIcon(index, kMuted, 2.0).availableSizes(), QList<QSize>{QSize(80, 80)});
+  QCOMPARE(NavIcon(glyph, kMuted, 2.0).availableSizes(), QList<QSize>{QSize(80, 80)});
 
   // Same drawing at twice the resolution: averaged back down it matches the plain icon up to antialiasing.
   QImage down = sharp.toImage().scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  QImage plain = NavIconPixmap(index, kMuted).toImage();
-  if (index == 5) {
+  QImage plain = NavIconPixmap(glyph, kMuted).toImage();
+  if (glyph == NavGlyph::questionMark) {
     // Hinting shapes a 13-pixel glyph unlike a 26-pixel one (and differently per font engine): keep the ring only.
     down = WithoutMiddle(down);
     plain = WithoutMiddle(plain);

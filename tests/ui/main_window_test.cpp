@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The main window: where it opens, the toast, which page is refreshed, the chips, what closing saves, and the
-// dark title bar asked for once.
+// The main window: where it opens, the toast, each navigation button's page, which page is refreshed, the chips,
+// what closing saves, and the dark title bar asked for once.
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <filesystem>
 
+#include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "sandbox.h"
 #include "ui/main_window.h"
+#include "ui/page_table.h"
 #include "ui/window_geometry.h"
 #include "ui_test_main.h"
 
@@ -46,6 +49,14 @@ bool Shows(const QWidget* page, const char* role, const QString& text) {
   for (const QLabel* label : page->findChildren<QLabel*>())
     if (label->property("role").toString() == QLatin1String(role) && label->text() == text) return true;
   return false;
+}
+
+// The text of the top bar's label whose role is `role`.
+QString TopBarText(const MainWindow& window, const char* role) {
+  const auto* bar = window.findChild<QWidget*>(QStringLiteral("topBar"));
+  for (const QLabel* label : bar->findChildren<QLabel*>())
+    if (label->property("role").toString() == QLatin1String(role)) return label->text();
+  return {};
 }
 
 // The page at `index`, or null while it has never been shown.
@@ -149,6 +160,31 @@ class MainWindowTest : public QObject {
     QVERIFY(!Shows(Page(window, 0), "statusTitle", running));  // the hidden overview keeps its old state
     window.setPage(0);
     QVERIFY(Shows(Page(window, 0), "statusTitle", running));
+  }
+
+  void eachNavButtonShowsItsPage() {
+    MainWindow window;
+    window.show();
+    QList<QPushButton*> buttons;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+      if (button->objectName() == QLatin1String("navBtn")) buttons.append(button);
+    QCOMPARE(buttons.size(), kPageCount);
+    // From the last page down, so that every click is a change of page and is logged.
+    for (int i = kPageCount - 1; i >= 0; --i) {
+      const PageRow& row = kPages[static_cast<std::size_t>(i)];
+      QCOMPARE(buttons[i]->text(), QString::fromUtf8(row.nav));
+      buttons[i]->click();
+      QCOMPARE(window.stack()->currentIndex(), i);
+      QVERIFY(Page(window, i));
+      for (int k = 0; k < kPageCount; ++k) QCOMPARE(buttons[k]->isChecked(), k == i);
+      QCOMPARE(TopBarText(window, "pageTitle"), QString::fromUtf8(row.title));
+      QCOMPARE(TopBarText(window, "subtitle"), QString::fromUtf8(row.subtitle));
+      QCOMPARE(LogRecent(1).back().text, std::string("切换页面：") + row.nav);
+      QCOMPARE(window.app().page, i);
+    }
+    buttons[2]->click();
+    QCOMPARE(LogRecent(1).back().text, std::string("切换页面：按键绑定"));
+    QCOMPARE(TopBarText(window, "subtitle"), QStringLiteral("解析、安装与修复 Elite Dangerous 的按键绑定"));
   }
 
   void chipsFollowTheSnapshot_data() {

@@ -2,13 +2,13 @@
 // Renders every page on its own, at the content size of the default window, for a few environment states, so
 // the pages can be looked at without the window or a real game:
 //   iruvr_page_preview OUT_DIR
-// Runs in a throwaway home (its own log and settings) and writes OUT_DIR/<page>-<state>.png.
+// Runs in a throwaway home (its own log and settings) and writes OUT_DIR/<id>-<state>.png for each page of the
+// page table, OUT_DIR/<id>.png for a page that looks the same in every state.
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "app/startup.h"
@@ -16,11 +16,8 @@
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "player_preview.h"
-#include "ui/bindings_page.h"
-#include "ui/feature_page.h"
-#include "ui/help_page.h"
 #include "ui/main_window.h"
-#include "ui/overview_page.h"
+#include "ui/page_table.h"
 
 namespace {
 
@@ -55,15 +52,14 @@ std::vector<State> States(const std::wstring& iruHome) {
 }
 
 // A page inside the window's background, as the window shows it.
-void Render(QWidget* page, const std::function<void(const ProbeSnapshot&)>& refresh, const State& state,
-            const QString& path) {
+void Render(const iruvr::ui::BuiltPage& page, const State& state, const QString& path) {
   QWidget root;
   root.setObjectName(QStringLiteral("root"));
   auto* layout = new QVBoxLayout(&root);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(iruvr::ui::MainWindow::wrapScroll(page));
+  layout->addWidget(iruvr::ui::MainWindow::wrapScroll(page.widget));
   root.resize(1152, 804);
-  refresh(state.snapshot);
+  if (page.refresh) page.refresh(state.snapshot);
   root.show();
   QApplication::processEvents();
   if (!root.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -92,28 +88,20 @@ int main(int argc, char** argv) {
   iruvr::App controller;
   controller.Init();
   const std::wstring iruHome = home.toStdWString() + L"/IRU";
-  const auto nothing = [](const QString&, iruvr::ui::ToastTone) {};
+  const iruvr::ui::PageNeeds needs{&controller, [](const QString&, iruvr::ui::ToastTone) {}};
   const std::vector<State> states = States(iruHome);
+  // A page that follows the environment once per state as <id>-<state>.png, any other once as <id>.png.
   for (const State& state : states) {
-    const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(state.name));
-    auto* overview = new iruvr::ui::OverviewPage(nothing);
-    Render(
-        overview, [overview](const ProbeSnapshot& s) { overview->refresh(s); }, state, out + "/overview" + suffix);
-    auto* bindings = new iruvr::ui::BindingsPage(&controller, nothing);
-    Render(
-        bindings, [bindings](const ProbeSnapshot& s) { bindings->refresh(s); }, state, out + "/bindings" + suffix);
-    auto* help = new iruvr::ui::HelpPage;
-    Render(
-        help, [help](const ProbeSnapshot& s) { help->refresh(s); }, state, out + "/help" + suffix);
-    auto* voice = new iruvr::ui::FeaturePage(iruvr::ui::VoicePlan(), iruvr::ui::VoiceFooter);
-    Render(
-        voice, [voice](const ProbeSnapshot& s) { voice->refresh(s); }, state, out + "/voice" + suffix);
-  }
-  for (const auto& [name, feature] : {std::pair{"holo", &iruvr::ui::HoloPlan}, std::pair{"vr", &iruvr::ui::VrPlan}}) {
-    auto* page = new iruvr::ui::FeaturePage(feature(), {});
-    Render(
-        page, [page](const ProbeSnapshot& s) { page->refresh(s); }, states[0],
-        out + "/" + QLatin1String(name) + ".png");
+    for (const iruvr::ui::PageRow& row : iruvr::ui::kPages) {
+      const iruvr::ui::BuiltPage page = row.build(needs);
+      const QString id = QLatin1String(row.id);
+      if (page.refresh)
+        Render(page, state, out + "/" + id + "-" + QLatin1String(state.name) + ".png");
+      else if (&state == &states.front())
+        Render(page, state, out + "/" + id + ".png");
+      else
+        delete page.widget;  // the same in every state
+    }
   }
   iruvr::preview::RenderPlayerSide(out, home);
   return 0;

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The six pages, in the sidebar's order: the one place that names them. The command line, the window, the page
+// preview, the benchmarks and scripts/lib/pages.sh all follow this table.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "detect/probes.h"
+#include "platform/settings.h"
+#include "ui/art.h"
+#include "ui/toast.h"
+
+class QWidget;
+
+namespace iruvr {
+class App;
+}
+
+namespace iruvr::ui {
+
+// What building a page may use.
+struct PageNeeds {
+  App* app = nullptr;
+  ToastFn toast;
+};
+
+// A page as built, and what the window's tick calls while it shows. An empty refresh: the page never follows the
+// environment, so one look of it is all there is.
+struct BuiltPage {
+  QWidget* widget = nullptr;
+  std::function<void(const ProbeSnapshot&)> refresh;
+};
+
+struct PageRow {
+  const char* id;     // the name --page takes, lower case as the command line compares
+  const char* alias;  // a second name --page takes, or null
+  const char* nav;    // the sidebar button's text, also the page-switch log's
+  const char* title;
+  const char* subtitle;
+  NavGlyph icon;
+  BuiltPage (*build)(const PageNeeds& needs);
+};
+
+// As many rows as a saved setting can name pages (kPageCount).
+extern const std::array<PageRow, kPageCount> kPages;
+
+}  // namespace iruvr::ui
