@@ -14,10 +14,10 @@
 namespace iruvr {
 
 Startup StartUp(QApplication& app) {
-  QApplication::setApplicationName(QString::fromUtf8(kProductName));
-  QApplication::setOrganizationName(QString::fromUtf8(kMakerName));
+  QApplication::setApplicationName(U8(kProductName));
+  QApplication::setOrganizationName(U8(kMakerName));
   // Wayland matches the window to the installed desktop entry by this name.
-  QGuiApplication::setDesktopFileName(QString::fromUtf8(kAppId));
+  QGuiApplication::setDesktopFileName(U8(kAppId));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
   Startup s;
@@ -28,7 +28,7 @@ Startup StartUp(QApplication& app) {
   app.setStyleSheet(theme::StyleSheet(s.family));
 
   s.options = ParseLaunchOptions(QApplication::arguments());
-  LogInfo(std::string("Qt 桌面壳启动，Qt ") + qVersion() + "，界面字体：" + s.family.toStdString());
+  LogInfo(std::string("Qt 桌面壳启动，Qt ") + qVersion() + "，界面字体：" + ToU8(s.family));
   return s;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/window_instance.h"
 #include "platform/event_log.h"
+#include "qtext/qtext.h"
 #include "ui/main_window.h"
 
 namespace iruvr {
@@ -34,9 +35,9 @@ void StartScreenshotTimers(ui::MainWindow& window, const LaunchOptions& options)
   QTimer::singleShot(kShotDelayMs, w, [w, path = options.shotPath] {
     const QImage image = w->centralWidget()->grab().toImage();
     if (image.save(path))
-      LogInfo("截图已保存：" + path.toStdString());
+      LogInfo("截图已保存：" + ToU8(path));
     else
-      LogError("截图保存失败：" + path.toStdString());
+      LogError("截图保存失败：" + ToU8(path));
     QApplication::quit();
   });
 }
@@ -60,7 +61,7 @@ std::optional<int> HandOverToRunningWindow(WindowInstance& instance) {
 int RunWindow(const LaunchOptions& options, WindowInstance* instance) {
   ui::MainWindow window;
   if (instance) {
-    if (!instance->problem().isEmpty()) LogWarn("无法确保只打开一个窗口：" + instance->problem().toStdString());
+    if (!instance->problem().isEmpty()) LogWarn("无法确保只打开一个窗口：" + ToU8(instance->problem()));
     instance->setReceiver([&window](WindowMessage message) {
       if (message == WindowMessage::comeForward)
         window.comeForward();

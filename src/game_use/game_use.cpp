@@ -56,7 +56,7 @@ const std::vector<std::pair<QString, keymap::BindsFile>>& OursParsed() {
 }
 
 bool IsOurs(const QString& name) {
-  return PresetByName(name.toStdString()) != nullptr;
+  return PresetByName(ToU8(name)) != nullptr;
 }
 
 QString FaultText(const keymap::BindsFile& file) {
@@ -147,12 +147,12 @@ void GameUseWatch::reload(const std::wstring& gameDir) {
 }
 
 void GameUseWatch::take(GameUse use) {
-  if (!use.problem.isEmpty() && use.problem != use_.problem) LogWarn("读取 StartPreset：" + use.problem.toStdString());
+  if (!use.problem.isEmpty() && use.problem != use_.problem) LogWarn("读取 StartPreset：" + ToU8(use.problem));
   for (const SlotUse& s : use.parts) {
     if (s.problem.isEmpty()) continue;
     bool known = false;
     for (const SlotUse& before : use_.parts) known = known || (before.path == s.path && before.problem == s.problem);
-    if (!known) LogWarn("玩家绑定文件无法读取：" + Utf8(s.path) + "（" + s.problem.toStdString() + "）");
+    if (!known) LogWarn("玩家绑定文件无法读取：" + Utf8(s.path) + "（" + ToU8(s.problem) + "）");
   }
   use_ = std::move(use);
   stamps_ = stamps();

@@ -7,6 +7,7 @@
 
 #include "keymap/commands.h"
 #include "keymap/keymap.h"
+#include "qtext/qtext.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -23,7 +24,7 @@ QString JoystickKeyText(const QString& key) {
       {"Up", "上"}, {"Down", "下"}, {"Left", "左"}, {"Right", "右"}};
   for (const auto& [suffix, word] : kPov)
     if (bare.startsWith(u"POV") && bare.endsWith(QLatin1String(suffix)))
-      return bare.chopped(static_cast<qsizetype>(qstrlen(suffix))) + u' ' + QString::fromUtf8(word);
+      return bare.chopped(static_cast<qsizetype>(qstrlen(suffix))) + u' ' + U8(word);
   return bare;
 }
 

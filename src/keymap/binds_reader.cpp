@@ -48,7 +48,9 @@ BindsFile Failed(BindsFile::Fault fault, const QString& error) {
 }
 
 BindsFile TooLarge() {
-  return Failed(BindsFile::Fault::tooLarge, "larger than " + QString::number(kMaxBindsBytes / (1024 * 1024)) + " MB");
+  return Failed(
+      BindsFile::Fault::tooLarge,
+      QStringLiteral("larger than ") + QString::number(kMaxBindsBytes / (1024 * 1024)) + QStringLiteral(" MB"));
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ BindsFile ReadBinds(const QString& path) {
     case WholeRead::failed:
       break;
   }
-  return Failed(BindsFile::Fault::unreadable, "cannot open " + path);
+  return Failed(BindsFile::Fault::unreadable, QStringLiteral("cannot open ") + path);
 }
 
 BindsFile ParseBinds(const QByteArray& bytes) {
@@ -74,12 +76,12 @@ BindsFile ParseBinds(const QByteArray& bytes) {
   QXmlStreamReader xml(bytes);
   while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
     if (xml.tokenType() == QXmlStreamReader::DTD)
-      return Failed(BindsFile::Fault::doctype, "a document type declaration");
+      return Failed(BindsFile::Fault::doctype, QStringLiteral("a document type declaration"));
   }
   if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != u"Root")
-    return Failed(BindsFile::Fault::malformed, xml.hasError()
-                                                   ? xml.errorString() + " at line " + QString::number(xml.lineNumber())
-                                                   : QStringLiteral("no Root element"));
+    return Failed(BindsFile::Fault::malformed,
+                  xml.hasError() ? xml.errorString() + QStringLiteral(" at line ") + QString::number(xml.lineNumber())
+                                 : QStringLiteral("no Root element"));
   out.presetName = xml.attributes().value(QLatin1String("PresetName")).toString();
   out.majorVersion = xml.attributes().value(QLatin1String("MajorVersion")).toString();
   out.minorVersion = xml.attributes().value(QLatin1String("MinorVersion")).toString();
@@ -97,9 +99,9 @@ BindsFile ParseBinds(const QByteArray& bytes) {
   }
   while (!xml.atEnd()) xml.readNext();  // anything after the root is an error too
   if (xml.hasError())
-    out.error = xml.errorString() + " at line " + QString::number(xml.lineNumber());
+    out.error = xml.errorString() + QStringLiteral(" at line ") + QString::number(xml.lineNumber());
   else if (out.keyboardLayout.isEmpty())
-    out.error = "KeyboardLayout missing or not first";
+    out.error = QStringLiteral("KeyboardLayout missing or not first");
   if (!out.error.isEmpty()) out.fault = BindsFile::Fault::malformed;
   return out;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/callouts.h"
+#include "qtext/qtext.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -11,7 +12,7 @@ std::vector<Line> Lines(const BindsFile& binds, const QString& device, int devic
   std::vector<Line> lines;
   for (const Part& part : c.parts) {
     const Input input{device, deviceIndex, QLatin1String(part.key)};
-    const auto more = CommandLines(binds, input, QString::fromUtf8(part.prefix), label.commands);
+    const auto more = CommandLines(binds, input, U8(part.prefix), label.commands);
     if (!more.empty()) label.inputs.push_back(input);
     lines.insert(lines.end(), more.begin(), more.end());
   }
@@ -37,7 +38,7 @@ qreal DrawColumn(QPainter& p, const BindsFile& binds, const QString& device, int
     Label label;
     const auto lines = Lines(binds, device, deviceIndex, c, label);
     label.rect = QRectF(left, y, width, CalloutHeight(lines.size()));
-    DrawCallout(p, label.rect, QString::fromUtf8(c.title), lines, c.anchor);
+    DrawCallout(p, label.rect, U8(c.title), lines, c.anchor);
     y += label.rect.height() + kSpacing;
     if (!label.inputs.empty()) labels.push_back(std::move(label));
   }

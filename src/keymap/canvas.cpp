@@ -36,7 +36,7 @@ std::vector<Line> CommandLines(const BindsFile& binds, const Input& input, const
     const auto info = FindCommand(b.command);
     const QString label = info ? info->label : b.command;
     Line line;
-    if (!prefix.isEmpty()) line.push_back({prefix + "  ", palette::kFaint});
+    if (!prefix.isEmpty()) line.push_back({prefix + QStringLiteral("  "), palette::kFaint});
     line.push_back({label, info ? ContextColor(info->context) : palette::kText});
     out.push_back(std::move(line));
     named << b.command;
@@ -115,11 +115,11 @@ void DrawHeader(QPainter& p, int width, const QString& title, const QString& sub
   p.drawText(QPointF(60, 156), subtitle);
 
   // Colour legend, right-aligned.
-  const std::pair<QString, QColor> legend[] = {{"飞船", palette::kAccent},
-                                               {"SRV", palette::kInfo},
-                                               {"步行", palette::kOk},
-                                               {"界面", palette::kMuted},
-                                               {"其他", palette::kText}};
+  const std::pair<QString, QColor> legend[] = {{QStringLiteral("飞船"), palette::kAccent},
+                                               {QStringLiteral("SRV"), palette::kInfo},
+                                               {QStringLiteral("步行"), palette::kOk},
+                                               {QStringLiteral("界面"), palette::kMuted},
+                                               {QStringLiteral("其他"), palette::kText}};
   qreal x = width - 60;
   const QFont f = Font(20);
   const QFontMetricsF fm(f);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/commands.h"
+#include "qtext/qtext.h"
 
 #include <algorithm>
 #include <iterator>
@@ -179,7 +180,7 @@ std::optional<CommandInfo> FindCommand(const QString& name) {
   const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
                                [&](const Row& r) { return name == QLatin1String(r.name); });
   if (it == std::end(kCommands)) return std::nullopt;
-  return CommandInfo{QString::fromUtf8(it->label), it->context};
+  return CommandInfo{U8(it->label), it->context};
 }
 
 }  // namespace iruvr::keymap

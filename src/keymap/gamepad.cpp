@@ -3,6 +3,7 @@
 #include <QPainterPath>
 
 #include "keymap/callouts.h"
+#include "qtext/qtext.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -31,7 +32,7 @@ const char* ShortName(const QString& key) {
 
 QString Name(const Input& in) {
   const char* n = ShortName(in.key);
-  return n ? QString::fromUtf8(n) : in.key;
+  return n ? U8(n) : in.key;
 }
 
 const std::vector<Control> kLeftColumn = {

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 
 #include "keymap/keymap.h"
+#include "qtext/qtext.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -69,12 +70,12 @@ const MouseButton kMouse[] = {
 QString KeyName(const Input& in) {
   if (in.device == u"Mouse") {
     for (const auto& m : kMouse)
-      if (in.key == QLatin1String(m.key)) return QString::fromUtf8(m.title).section(u'（', 0, 0);
+      if (in.key == QLatin1String(m.key)) return U8(m.title).section(u'（', 0, 0);
     return in.key;
   }
   const QString bare = in.key.mid(4);
   for (const Key& k : kKeys)
-    if (bare == QLatin1String(k.name)) return QString::fromUtf8(k.cap);
+    if (bare == QLatin1String(k.name)) return U8(k.cap);
   return bare;
 }
 
@@ -83,7 +84,7 @@ QRectF KeyRect(const Key& k) {
 }
 
 void DrawKey(QPainter& p, const Key& k, const BindsFile& binds, std::vector<Label>& labels) {
-  const Input input{QStringLiteral("Keyboard"), -1, "Key_" + QLatin1String(k.name)};
+  const Input input{QStringLiteral("Keyboard"), -1, QLatin1String("Key_") + QLatin1String(k.name)};
   QStringList named;
   const std::vector<Line> lines = CommandLines(binds, input, {}, named);
   const QRectF r = KeyRect(k);
@@ -93,7 +94,7 @@ void DrawKey(QPainter& p, const Key& k, const BindsFile& binds, std::vector<Labe
   p.drawRoundedRect(r, 9, 9);
   p.setPen(bound ? palette::kText : palette::kFaint);
   p.setFont(Font(16, true));
-  p.drawText(QPointF(r.left() + 9, r.top() + 22), QString::fromUtf8(k.cap));
+  p.drawText(QPointF(r.left() + 9, r.top() + 22), U8(k.cap));
   const QFont f = Font(14);
   qreal y = r.top() + 42;
   for (const Line& l : lines) {
@@ -168,7 +169,7 @@ qreal DrawMouse(QPainter& p, const QPointF& at, const BindsFile& binds, const Bi
     const auto lines = CommandLines(binds, input, {}, named);
     if (lines.empty()) continue;
     const QRectF box(boxLeft, y, 500, CalloutHeight(lines.size()));
-    DrawCallout(p, box, QString::fromUtf8(m.title), lines, at + m.anchor);
+    DrawCallout(p, box, U8(m.title), lines, at + m.anchor);
     labels.push_back({box, {input}, named});
     y += box.height() + 14;
   }

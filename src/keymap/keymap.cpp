@@ -64,11 +64,11 @@ void DrawCombos(QPainter& p, const std::vector<const Binding*>& combos, NameOf n
     const qreal x = area.left() + 24 + colWidth * static_cast<qreal>(i / rows);
     const qreal y = area.top() + 80 + 34.0 * static_cast<qreal>(i % rows);
     QString keys;
-    for (const Input& m : b.modifiers) keys += name(m) + " + ";
+    for (const Input& m : b.modifiers) keys += name(m) + QStringLiteral(" + ");
     keys += name(b.input);
     const auto info = FindCommand(b.command);
     DrawLine(p, {x, y},
-             {{keys + "  ", palette::kMuted},
+             {{keys + QStringLiteral("  "), palette::kMuted},
               {info ? info->label : b.command, info ? ContextColor(info->context) : palette::kText}},
              f);
     Label label{QRectF(x, y - 22, colWidth - 12, 30), {b.input}, {b.command}};

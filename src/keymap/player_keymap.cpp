@@ -7,6 +7,7 @@
 
 #include "keymap/binds_compare.h"
 #include "keymap/keymap.h"
+#include "qtext/qtext.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -65,7 +66,7 @@ Keymap DrawBindingSheet(const std::vector<const Binding*>& bindings, const QStri
     p.drawRoundedRect(box, 14, 14);
     p.setPen(ContextColor(kGroups[g].context));
     p.setFont(Font(22, true));
-    p.drawText(QPointF(box.left() + 24, box.top() + 40), QString::fromUtf8(kGroups[g].title));
+    p.drawText(QPointF(box.left() + 24, box.top() + 40), U8(kGroups[g].title));
     const QFont f = Font(19);
     const std::size_t rows = RowsOf(group.size());
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -73,8 +74,10 @@ Keymap DrawBindingSheet(const std::vector<const Binding*>& bindings, const QStri
       const qreal x = box.left() + 24 + colWidth * static_cast<qreal>(i / rows);
       const qreal y = box.top() + 80 + kRowHeight * static_cast<qreal>(i % rows);
       const auto info = FindCommand(b.command);
-      DrawLine(p, {x, y}, {{BindingText(b) + "  ", palette::kMuted}, {info ? info->label : b.command, palette::kText}},
-               f);
+      DrawLine(
+          p, {x, y},
+          {{BindingText(b) + QStringLiteral("  "), palette::kMuted}, {info ? info->label : b.command, palette::kText}},
+          f);
       Label label{QRectF(x, y - 22, colWidth - 12, 30), {b.input}, {b.command}};
       label.inputs.insert(label.inputs.end(), b.modifiers.begin(), b.modifiers.end());
       out.labels.push_back(std::move(label));

@@ -9,6 +9,14 @@ QString U8(const std::string& text) {
   return QString::fromUtf8(text.c_str());
 }
 
+QString U8(const char* text) {
+  return text ? QString::fromUtf8(text) : QString();
+}
+
+std::string ToU8(const QString& text) {
+  return text.toStdString();
+}
+
 QString FromWide(const std::wstring& text) {
   return U8(Utf8(text));
 }

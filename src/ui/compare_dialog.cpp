@@ -28,7 +28,7 @@ QDialog* OpenCompareDialog(QWidget* parent, const SlotUse& part) {
   grid->setHorizontalSpacing(18);
   grid->setVerticalSpacing(8);
   const char* heads[] = {"命令", "IRU-VR 预设", "我的绑定"};
-  for (int c = 0; c < 3; ++c) grid->addWidget(MakeLabel(QString::fromUtf8(heads[c]), "label"), 0, c);
+  for (int c = 0; c < 3; ++c) grid->addWidget(MakeLabel(U8(heads[c]), "label"), 0, c);
   int row = 1;
   for (const keymap::CommandDifference& d : part.differences) {
     QLabel* command = MakeLabel(d.label, "value");

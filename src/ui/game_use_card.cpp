@@ -69,7 +69,7 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
     auto* line = new QHBoxLayout;
     line->setContentsMargins(2, 6, 2, 6);
     line->setSpacing(12);
-    QLabel* part = MakeLabel(QString::fromUtf8(kPartWords[i]), "label");
+    QLabel* part = MakeLabel(U8(kPartWords[i]), "label");
     part->setFixedWidth(44);
     line->addWidget(part, 0, Qt::AlignVCenter);
     Row& row = rows_[i];

@@ -27,7 +27,7 @@ const SlotUse& ShipPart(const GameUse& use) {
 
 std::wstring FileOfPart(const SlotUse& part) {
   if (part.kind != PresetKind::ours) return part.path;
-  const BindsPreset* preset = PresetByName(part.name.toStdString());
+  const BindsPreset* preset = PresetByName(ToU8(part.name));
   return preset ? ShippedFile(*preset) : std::wstring();
 }
 
