@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/os.h"
@@ -15,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/window_geometry.h"
 #include "ui_test_main.h"
+#include "widget_finders.h"
 
 Q_DECLARE_METATYPE(iruvr::AppSettings)
 
@@ -35,17 +37,13 @@ std::filesystem::path SettingsFile() {
 }
 
 QList<QLabel*> Chips(const MainWindow& window) {
-  QList<QLabel*> chips;
-  for (QLabel* label : window.findChildren<QLabel*>())
-    if (label->objectName() == QLatin1String("chip")) chips.append(label);
-  return chips;  // in creation order: game, vJoy, VR
+  return test::LabelsNamed(&window, "chip");  // in creation order: game, vJoy, VR
 }
 
 // A label of `page` whose role is `role`, holding `text`.
 bool Shows(const QWidget* page, const char* role, const QString& text) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->property("role").toString() == QLatin1String(role) && label->text() == text) return true;
-  return false;
+  const QList<QLabel*> labels = test::WithRole(page, role);
+  return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == text; });
 }
 
 // The page at `index`, or null while it has never been shown.
