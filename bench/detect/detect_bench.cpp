@@ -3,28 +3,23 @@
 // probe needs, and reading the very files the search reads.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "detect/game_locator.h"
 #include "detect/locator_internal.h"
 #include "detect/probes.h"
+#include "game_folder.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "sandbox.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace iruvr;
-
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 // The plainest whole-file read: one open, one sized read.
 std::string Slurp(const fs::path& path) {
@@ -42,54 +37,25 @@ std::string Slurp(const fs::path& path) {
 // 16 Steam libraries whose manifests name no game folder, and 200 Epic manifests of which 100 carry the game's
 // marker but name missing folders: the search reads everything and finds nothing.
 struct Fixture {
-  fs::path root, steam, manifests;
+  fs::path root = test::SandboxDir();
+  fs::path steam = test::MakeDir(root / "home" / ".local" / "share" / "Steam");
+  fs::path manifests = test::PrepareEpicManifests();
   std::vector<fs::path> libraries;
 
   Fixture() {
-    root = fs::temp_directory_path() /
-           ("iruvr-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    steam = root / "home" / ".local" / "share" / "Steam";
-    std::string vdf = "\"libraryfolders\"\n{\n";
     for (int i = 0; i < 16; ++i) {
-      const fs::path lib = i == 0 ? steam : root / ("SteamLibrary" + std::to_string(i));
-      libraries.push_back(lib);
-      vdf += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + lib.string() +
-             "\"\n\t\t\"label\"\t\t\"\"\n\t\t\"contentid\"\t\t\"461168601842738790" + std::to_string(i) +
-             "\"\n\t\t\"totalsize\"\t\t\"1000202039296\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"228980\"\t\t\"426477711\"\n"
-             "\t\t\t\"359320\"\t\t\"41239182103\"\n\t\t}\n\t}\n";
-      Write(lib / "steamapps" / "appmanifest_359320.acf",
-            "\"AppState\"\n{\n\t\"appid\"\t\t\"359320\"\n\t\"name\"\t\t\"Elite Dangerous\"\n\t\"StateFlags\"\t\t\"4\"\n"
-            "\t\"installdir\"\t\t\"Moved "
-            "Away\"\n\t\"SizeOnDisk\"\t\t\"41239182103\"\n\t\"buildid\"\t\t\"13822153\"\n}\n");
-      fs::create_directories(lib / "steamapps" / "common");
+      libraries.push_back(i == 0 ? steam : root / ("SteamLibrary" + std::to_string(i)));
+      test::MakeSteamLibrary(libraries.back(), "Moved Away", test::Layout::none);
     }
-    Write(steam / "steamapps" / "libraryfolders.vdf", vdf + "}\n");
-    manifests = root / "ProgramData" / "Epic" / "EpicGamesLauncher" / "Data" / "Manifests";
+    test::WriteFile(steam / "steamapps" / "libraryfolders.vdf", test::LibraryFoldersVdf(libraries));
     for (int i = 0; i < 200; ++i) {
-      const bool ours = i % 2 == 0;
-      const std::string name = ours ? "Elite Dangerous" : "Some Other Game " + std::to_string(i);
-      std::string item =
-          "{\n\t\"FormatVersion\": 0,\n\t\"bIsIncompleteInstall\": false,\n\t\"LaunchExecutable\": \"Game.exe\",\n"
-          "\t\"ManifestLocation\": \"C:\\\\ProgramData/Epic/EpicGamesLauncher/Data/Manifests\",\n"
-          "\t\"AppName\": \"App" +
-          std::to_string(i) + "\",\n\t\"DisplayName\": \"" + name +
-          "\",\n"
-          "\t\"InstallLocation\": \"" +
-          (root / ("EpicGame" + std::to_string(i))).string() +
-          "\",\n"
-          "\t\"InstallSize\": 37611522048,\n\t\"StagingLocation\": \"C:\\\\Games/.egstore/bps\"\n}\n";
+      std::string item = test::EpicItem(root / ("EpicGame" + std::to_string(i)), i % 2 == 0);
       item.append(2048, ' ');  // the launcher's manifests run to a few kilobytes
       char guid[40];
       std::snprintf(guid, sizeof guid, "%032X.item", static_cast<unsigned>(i * 2654435761u));
-      Write(manifests / guid, item);
+      test::WriteFile(manifests / guid, item);
     }
-    os::SetEnvVar(L"HOME", Wide((root / "home").string()));
-    os::SetEnvVar(L"ProgramData", Wide((root / "ProgramData").string()));
     os::SetEnvVar(L"IRU_VR_GAME_DIR", std::nullopt);
-  }
-  ~Fixture() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 };
 
@@ -165,5 +131,3 @@ void BM_ProbeAll(benchmark::State& state) {
 BENCHMARK(BM_ProbeAll);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // installation of each outcome. The shipped presets lie beside this program, as beside the product.
 #include <benchmark/benchmark.h>
 
+#include "game_folder.h"
 #include "sandbox.h"
 
 #include <cstdio>
@@ -19,19 +20,14 @@ namespace {
 using namespace iruvr;
 namespace fs = std::filesystem;
 
-struct Game {
-  fs::path root = test::SandboxDir() / "game";
-  fs::path schemes = root / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes";
-  Game() {
-    test::MakeDir(schemes);
+// The game with every shipped preset installed.
+const test::GameFolder& TheGame() {
+  static const test::GameFolder g = [] {
+    test::GameFolder game = test::MakeGame(test::SandboxDir() / "game");
     std::wstring m;
-    for (const auto& p : BindsPresets()) InstallBindsPreset(p, dir(), m);
-  }
-  std::wstring dir() const { return test::W(root); }
-};
-
-const Game& TheGame() {
-  static const Game g;
+    for (const auto& p : BindsPresets()) InstallBindsPreset(p, game.dir(), m);
+    return game;
+  }();
   return g;
 }
 

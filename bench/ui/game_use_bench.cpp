@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game_folder.h"
 #include "game_use/game_use.h"
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
@@ -26,13 +27,9 @@ struct Fixture {
 // commands (the shipped keyboard preset and enough more to reach that).
 const Fixture& Players() {
   static const Fixture fixture = [] {
-    const auto root = test::SandboxDir() / "lib" / "steamapps" / "common" / "Elite Dangerous";
-    const auto schemes = test::MakeDir(root / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
-    for (int i = 0; i < 20; ++i)
-      test::WriteFile(
-          schemes / ("Game" + std::to_string(i) + ".binds"),
-          "<Root PresetName=\"Game" + std::to_string(i) + "\"><KeyboardLayout>en-US</KeyboardLayout></Root>");
-    const auto bindings = test::MakeDir(test::SandboxDir() / "Bindings");
+    const auto game = test::MakeGame(test::SandboxDir() / "lib" / "steamapps" / "common" / "Elite Dangerous");
+    for (int i = 0; i < 20; ++i) test::AddGamePreset(game.schemes, "Game" + std::to_string(i));
+    const auto bindings = test::MakePlayerBindings("Custom\r\nCustom\r\nGame7\r\nIRU-VR 键鼠");
     std::string text = test::ReadFile(os::FsPath(PathJoin(BindsSourceDir(), L"iru-vr-keyboard-mouse.binds")));
     std::string more;
     for (int i = 0; i < 250; ++i)
@@ -41,9 +38,7 @@ const Fixture& Players() {
               std::to_string(i) + ">\r\n";
     text.insert(text.rfind("</Root>"), more);
     test::WriteFile(bindings / "Custom.4.0.binds", text);
-    test::WriteFile(bindings / "StartPreset.4.start", "Custom\r\nCustom\r\nGame7\r\nIRU-VR 键鼠");
-    os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", test::W(bindings));
-    return Fixture{test::W(root), test::W(bindings / "Custom.4.0.binds")};
+    return Fixture{game.dir(), test::W(bindings / "Custom.4.0.binds")};
   }();
   return fixture;
 }

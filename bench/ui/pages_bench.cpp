@@ -112,7 +112,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(iruvr::test::SandboxDir(), ec);
+  iruvr::test::LeaveSandbox();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app.h"
+#include "game_folder.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -23,15 +24,8 @@ std::vector<std::string> Texts(std::size_t from) {
   return out;
 }
 
-std::filesystem::path MakeGame(const std::filesystem::path& dir) {
-  return test::MakeDir(dir / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes")
-      .parent_path()
-      .parent_path()
-      .parent_path();
-}
-
 TEST(App, InitLogsWhatItFound) {
-  const auto game = MakeGame(test::SandboxDir() / "ED");
+  const auto game = test::MakeGame(test::SandboxDir() / "ED").root;
   const auto home = test::SandboxDir() / "iru";
   test::MakeDir(home / "config");
   test::MakeDir(home / "modules");
@@ -121,7 +115,7 @@ TEST(App, EveryTickOfTheSecondTimerSamples) {
 TEST(App, GameProcessStartAndStopAreLogged) {
   const auto game = test::SandboxDir() / "bin" / "EliteDangerous64.exe";
   test::MakeDir(game.parent_path());
-  std::filesystem::copy_file(test::TestProgram(L"logic_probe"), game);
+  std::filesystem::copy_file(test::TestProgram(L"platform_probe"), game);
   App app;
   app.Init();
   app.Update();
@@ -167,7 +161,7 @@ TEST(App, APickedFolderIsLoggedAtTheNextSample) {
   app.Init();
   app.Update();
   EXPECT_FALSE(app.snapshot.gameFound);
-  const auto game = MakeGame(test::SandboxDir() / "picked");
+  const auto game = test::MakeGame(test::SandboxDir() / "picked").root;
   app.settings.gameDirOverride = Utf8(W(game));
   app.RefreshGame();
   EXPECT_EQ(app.gameSource, L"手动指定");

@@ -3,10 +3,8 @@
 // through the registry on Windows, through Steam's default folder on Linux.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/headless_install.h"
+#include "game_folder.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "registry.h"
@@ -16,10 +14,9 @@
 namespace iruvr {
 namespace {
 
-using test::W;
-
 struct Fixture {
-  std::filesystem::path exe, game;
+  std::filesystem::path exe;
+  test::GameFolder game;
 };
 
 // A private copy of the probe with the shipped presets beside it, and a Steam folder holding the game.
@@ -30,48 +27,34 @@ Fixture Prepare(bool withControlSchemes) {
   std::filesystem::copy_file(built, exe);
   test::MakeDir(app / "resources");
   std::filesystem::copy(IRUVR_SOURCE_BINDS, app / "resources" / "binds", std::filesystem::copy_options::recursive);
-
-  const auto steam = test::HaveRegistry() ? test::SandboxDir() / "Steam"
-                                          : os::FsPath(*os::EnvVar(L"HOME")) / ".local" / "share" / "Steam";
-  const auto game = steam / "steamapps" / "common" / "Elite Dangerous";
-  const auto product = test::MakeDir(game / "Products" / "elite-dangerous-odyssey-64");
-  if (withControlSchemes) test::MakeDir(product / "ControlSchemes");
-  if (test::HaveRegistry()) {
-    // Steam writes its own folder in lower case with forward slashes.
-    std::wstring value = W(steam);
-    std::replace(value.begin(), value.end(), L'\\', L'/');
-    std::transform(value.begin(), value.end(), value.begin(), [](wchar_t c) { return std::towlower(c); });
-    test::SetUserRegString(L"Software\\Valve\\Steam", L"SteamPath", value);
-  }
-  return {exe, game};
-}
-
-void Forget() {
-  if (test::HaveRegistry()) test::SetUserRegString(L"Software\\Valve\\Steam", L"SteamPath", L"");
+  const auto steam = test::PrepareSteamFolder();
+  EXPECT_FALSE(steam.empty()) << "no way to name a Steam folder here";
+  return {exe, test::MakeGame(steam / "steamapps" / "common" / "Elite Dangerous", test::Layout::odyssey,
+                              withControlSchemes)};
 }
 
 TEST(HeadlessLogic, InstallsIntoTheSteamGame) {
+  const test::RegistryScratch registry;
   const Fixture f = Prepare(true);
   EXPECT_EQ(test::RunProgram(f.exe, {}), kExitOk);
-  const auto schemes = f.game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes";
   int installed = 0;
-  for (const auto& e : std::filesystem::directory_iterator(schemes)) installed += e.path().extension() == ".binds";
+  for (const auto& e : std::filesystem::directory_iterator(f.game.schemes))
+    installed += e.path().extension() == ".binds";
   EXPECT_EQ(installed, 5);
   EXPECT_EQ(test::RunProgram(f.exe, {}), kExitOk);
-  Forget();
 }
 
 TEST(HeadlessLogic, NoGameEndsWithTwo) {
+  const test::RegistryScratch registry;
   const Fixture f = Prepare(true);
-  Forget();
-  std::filesystem::remove_all(f.game);
+  std::filesystem::remove_all(f.game.root);
   EXPECT_EQ(test::RunProgram(f.exe, {}), kExitNoGame);
 }
 
 TEST(HeadlessLogic, AMissingControlSchemesFolderEndsWithThree) {
+  const test::RegistryScratch registry;
   const Fixture f = Prepare(false);
   EXPECT_EQ(test::RunProgram(f.exe, {}), kExitPresetFailed);
-  Forget();
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "detect/game_locator.h"
-#include "game_fixture.h"
+#include "game_folder.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "registry.h"
 #include "sandbox.h"
-#include "test_registry.h"
 
 namespace iruvr {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(Locator, TheShapeTestAcceptsEachLayoutOnItsOwn) {
       {"some other folder", Layout::none, false, false},
   };
   for (const Case& c : cases) {
-    const fs::path dir = MakeGame(SandboxDir() / "shape" / c.name, c.layout);
+    const fs::path dir = MakeGame(SandboxDir() / "shape" / c.name, c.layout).root;
     EXPECT_EQ(LooksLikeGameDir(W(dir)), c.looksLikeGame) << c.name;
     EXPECT_EQ(!ControlSchemesDir(W(dir)).empty(), c.hasControlSchemes) << c.name;
   }
@@ -57,9 +57,9 @@ TEST_F(Locator, TheShapeTestAcceptsEachLayoutOnItsOwn) {
 }
 
 TEST_F(Locator, ControlSchemesLiveInTheOdysseyProduct) {
-  const fs::path plain = MakeGame(SandboxDir() / "plain", Layout::odyssey);
+  const fs::path plain = MakeGame(SandboxDir() / "plain", Layout::odyssey).root;
   EXPECT_EQ(ControlSchemesDir(W(plain)), W(plain / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes"));
-  const fs::path nested = MakeGame(SandboxDir() / "nested", Layout::nested);
+  const fs::path nested = MakeGame(SandboxDir() / "nested", Layout::nested).root;
   EXPECT_EQ(ControlSchemesDir(W(nested)),
             W(nested / "elite-dangerous-odyssey-64" / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes"));
   // A file where the executable should be does not count, nor a folder named like it.
@@ -76,8 +76,8 @@ TEST_F(Locator, NothingAnywhereIsNotFoundWithEmptyStrings) {
 }
 
 TEST_F(Locator, TheUsersFolderComesFirstWithoutItsTrailingSeparator) {
-  const fs::path mine = MakeGame(SandboxDir() / "my game", Layout::exe);
-  const fs::path env = MakeGame(SandboxDir() / "env game", Layout::odyssey);
+  const fs::path mine = MakeGame(SandboxDir() / "my game", Layout::exe).root;
+  const fs::path env = MakeGame(SandboxDir() / "env game", Layout::odyssey).root;
   os::SetEnvVar(L"IRU_VR_GAME_DIR", W(env));
   const GameLocation got = LocateGameDir(WithTrailingSeparator(mine));
   EXPECT_TRUE(got.found);
@@ -86,16 +86,16 @@ TEST_F(Locator, TheUsersFolderComesFirstWithoutItsTrailingSeparator) {
 }
 
 TEST_F(Locator, AUsersFolderThatIsNotTheGameGivesWayToTheEnvironment) {
-  const fs::path env = MakeGame(SandboxDir() / "env game", Layout::horizons);
+  const fs::path env = MakeGame(SandboxDir() / "env game", Layout::horizons).root;
   os::SetEnvVar(L"IRU_VR_GAME_DIR", WithTrailingSeparator(env));
-  const GameLocation got = LocateGameDir(W(MakeGame(SandboxDir() / "not it", Layout::none)));
+  const GameLocation got = LocateGameDir(W(MakeGame(SandboxDir() / "not it", Layout::none).root));
   EXPECT_TRUE(got.found);
   EXPECT_EQ(got.dir, Normal(env));
   EXPECT_EQ(got.source, L"环境变量");
 }
 
 TEST_F(Locator, AnEnvironmentValueTooLongForItsBufferIsIgnored) {
-  const fs::path env = MakeGame(SandboxDir() / "env game", Layout::exe);
+  const fs::path env = MakeGame(SandboxDir() / "env game", Layout::exe).root;
   // Trimmed, it would name the game; whole, it does not fit the 520-character buffer.
   std::wstring value = W(env);
   value.append(520 - value.size(), os::Separator());
@@ -175,7 +175,7 @@ TEST_F(SteamLocator, SteamIsAskedBeforeEpic) {
   const fs::path lib = SandboxDir() / "Lib";
   test::MakeSteamLibrary(lib, "Elite Dangerous", Layout::odyssey);
   WriteLibraries({lib});
-  WriteFile(test::PrepareEpicManifests() / "A.item", test::EpicItem(MakeGame(SandboxDir() / "Epic", Layout::exe)));
+  WriteFile(test::PrepareEpicManifests() / "A.item", test::EpicItem(MakeGame(SandboxDir() / "Epic", Layout::exe).root));
   EXPECT_EQ(LocateGameDir(L"").source, L"Steam");
 }
 
@@ -186,11 +186,11 @@ class EpicLocator : public Locator {
 };
 
 TEST_F(EpicLocator, TheManifestThatNamesTheGameWins) {
-  const fs::path game = MakeGame(SandboxDir() / "Epic Games" / "EliteDangerous", Layout::nested);
+  const fs::path game = MakeGame(SandboxDir() / "Epic Games" / "EliteDangerous", Layout::nested).root;
   WriteFile(manifests_ / "0A1B2C3D4E5F60718293A4B5C6D7E8F9.item",
             test::EpicItem(SandboxDir() / "Epic Games" / "Fortnite", false));
   WriteFile(manifests_ / "7F6E5D4C3B2A19080706F5E4D3C2B1A0.item", test::EpicItem(game));
-  WriteFile(manifests_ / "notes.txt", test::EpicItem(MakeGame(SandboxDir() / "txt", Layout::exe)));
+  WriteFile(manifests_ / "notes.txt", test::EpicItem(MakeGame(SandboxDir() / "txt", Layout::exe).root));
   MakeDir(manifests_ / "folder.item");
   const GameLocation got = LocateGameDir(L"");
   EXPECT_TRUE(got.found);
@@ -200,12 +200,12 @@ TEST_F(EpicLocator, TheManifestThatNamesTheGameWins) {
 
 TEST_F(EpicLocator, AManifestWithoutAMarkerIsNeverSearched) {
   // It names a real game folder, but it does not say it is the game.
-  WriteFile(manifests_ / "B.item", test::EpicItem(MakeGame(SandboxDir() / "Other Game", Layout::exe), false));
+  WriteFile(manifests_ / "B.item", test::EpicItem(MakeGame(SandboxDir() / "Other Game", Layout::exe).root, false));
   EXPECT_FALSE(LocateGameDir(L"").found);
 }
 
 TEST_F(EpicLocator, ManifestsThatNameNoGameFolderAreSkipped) {
-  const fs::path game = MakeGame(SandboxDir() / "ED", Layout::odyssey);
+  const fs::path game = MakeGame(SandboxDir() / "ED", Layout::odyssey).root;
   WriteFile(manifests_ / "1.item", test::EpicItem(SandboxDir() / "gone"));
   WriteFile(manifests_ / "2.item", "{ \"DisplayName\": \"Elite Dangerous\" }");
   WriteFile(manifests_ / "3.item", "{ \"AppName\": \"359320\", \"InstallLocation\" : \"" + Utf8(W(game)) + "\" }");
@@ -213,7 +213,7 @@ TEST_F(EpicLocator, ManifestsThatNameNoGameFolderAreSkipped) {
 }
 
 TEST_F(EpicLocator, NoProgramDataOrNoManifestsFolderFindsNothing) {
-  WriteFile(manifests_ / "A.item", test::EpicItem(MakeGame(SandboxDir() / "ED", Layout::exe)));
+  WriteFile(manifests_ / "A.item", test::EpicItem(MakeGame(SandboxDir() / "ED", Layout::exe).root));
   os::SetEnvVar(L"ProgramData", std::nullopt);
   EXPECT_FALSE(LocateGameDir(L"").found);
   os::SetEnvVar(L"ProgramData", W(SandboxDir() / "elsewhere"));

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "detect/game_locator.h"
-#include "game_fixture.h"
+#include "game_folder.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "sandbox.h"

@@ -7,10 +7,10 @@
 #include <functional>
 #include <thread>
 
-#include "child_process.h"
 #include "detect/probes.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "run_program.h"
 #include "sandbox.h"
 
 namespace iruvr {
@@ -23,12 +23,12 @@ namespace fs = std::filesystem;
 using test::OnWindows;
 
 // A copy of the sleeping program under `name`, started with `argv0` where the platform has one.
-test::Running StartAs(const std::string& name, const std::string& argv0 = {}) {
-  const fs::path sleeper = os::FsPath(ExePath(OnWindows() ? L"detect_sleeper.exe" : L"detect_sleeper"));
+test::RunningProgram StartAs(const std::string& name, const std::string& argv0 = {}) {
+  const fs::path sleeper = test::TestProgram(L"detect_sleeper");
   const fs::path copy = test::MakeDir(SandboxDir() / "bin" / name) / name;
   fs::copy_file(sleeper, copy, fs::copy_options::overwrite_existing);
-  test::Running running = test::Start(copy, argv0);
-  EXPECT_NE(running.pid, 0u) << name;
+  test::RunningProgram running(copy, {}, argv0);
+  EXPECT_NE(running.pid(), 0u) << name;
   return running;
 }
 
@@ -66,16 +66,16 @@ TEST(GameProcess, IsFoundByNameInAnyCaseWithItsProcessId) {
   };
   for (const Case& c : cases) {
     if (c.posixOnly && OnWindows()) continue;
-    const test::Running game = StartAs(c.file, c.argv0);
-    EXPECT_TRUE(Eventually([&] { return ProbeAll(L"").gamePid == game.pid; })) << c.name;
+    const test::RunningProgram game = StartAs(c.file, c.argv0);
+    EXPECT_TRUE(Eventually([&] { return ProbeAll(L"").gamePid == game.pid(); })) << c.name;
     EXPECT_TRUE(ProbeAll(L"").gameRunning) << c.name;
   }
 }
 
 TEST(GameProcess, NamesAreComparedWhole) {
-  const test::Running longer = StartAs("EliteDangerous64.exe.old");
-  const test::Running prefixed = StartAs("xEliteDangerous64.exe");
-  ASSERT_TRUE(Eventually([&] { return Listed(prefixed.pid, L"xEliteDangerous64.exe"); }));
+  const test::RunningProgram longer = StartAs("EliteDangerous64.exe.old");
+  const test::RunningProgram prefixed = StartAs("xEliteDangerous64.exe");
+  ASSERT_TRUE(Eventually([&] { return Listed(prefixed.pid(), L"xEliteDangerous64.exe"); }));
   ASSERT_TRUE(Eventually([&] { return IsProcessRunning(L"EliteDangerous64.exe.old"); }));
   const ProbeSnapshot snap = ProbeAll(L"");
   EXPECT_FALSE(snap.gameRunning);
@@ -83,13 +83,13 @@ TEST(GameProcess, NamesAreComparedWhole) {
 }
 
 TEST(GameProcess, WithBothRunningTheFirstListedDecides) {
-  const test::Running a = StartAs("EliteDangerous32.exe");
-  const test::Running b = StartAs("EliteDangerous64.exe");
+  const test::RunningProgram a = StartAs("EliteDangerous32.exe");
+  const test::RunningProgram b = StartAs("EliteDangerous64.exe");
   ASSERT_TRUE(
-      Eventually([&] { return Listed(a.pid, L"EliteDangerous32.exe") && Listed(b.pid, L"EliteDangerous64.exe"); }));
+      Eventually([&] { return Listed(a.pid(), L"EliteDangerous32.exe") && Listed(b.pid(), L"EliteDangerous64.exe"); }));
   std::uint32_t first = 0;
   os::ForEachProcess([&](std::uint32_t pid, const std::wstring&) {
-    if (pid == a.pid || pid == b.pid) first = pid;
+    if (pid == a.pid() || pid == b.pid()) first = pid;
     return first == 0;
   });
   EXPECT_EQ(FindProcess({L"EliteDangerous64.exe", L"EliteDangerous32.exe"}).pid, first);
@@ -99,34 +99,34 @@ TEST(GameProcess, WithBothRunningTheFirstListedDecides) {
 TEST(SteamVr, IsItsServerProcess) {
   EXPECT_FALSE(SteamVrPresent());
   EXPECT_FALSE(ProbeAll(L"").steamVrRunning);
-  const test::Running server = StartAs("vrserver.exe");
+  const test::RunningProgram server = StartAs("vrserver.exe");
   ASSERT_TRUE(Eventually([] { return SteamVrPresent(); }));
   EXPECT_TRUE(ProbeAll(L"").steamVrRunning);
-  EXPECT_EQ(FindProcess({L"VRSERVER.EXE"}).pid, server.pid);
+  EXPECT_EQ(FindProcess({L"VRSERVER.EXE"}).pid, server.pid());
 }
 
 // One walk serves both searches: whichever of the two is listed first, the other is still found.
 TEST(ProbeAll, FindsTheGameAndSteamVrRunningTogether) {
-  const test::Running game = StartAs("EliteDangerous64.exe");
-  const test::Running server = StartAs("vrserver.exe");
+  const test::RunningProgram game = StartAs("EliteDangerous64.exe");
+  const test::RunningProgram server = StartAs("vrserver.exe");
   ASSERT_TRUE(
-      Eventually([&] { return Listed(game.pid, L"EliteDangerous64.exe") && Listed(server.pid, L"vrserver.exe"); }));
+      Eventually([&] { return Listed(game.pid(), L"EliteDangerous64.exe") && Listed(server.pid(), L"vrserver.exe"); }));
   const ProbeSnapshot snap = ProbeAll(L"");
   EXPECT_TRUE(snap.gameRunning);
-  EXPECT_EQ(snap.gamePid, game.pid);
+  EXPECT_EQ(snap.gamePid, game.pid());
   EXPECT_TRUE(snap.steamVrRunning);
   const std::vector<ProcessMatch> found =
       FindProcesses({{L"vrserver.exe"}, {L"nothing.exe"}, {L"ELITEDANGEROUS64.EXE"}});
   ASSERT_EQ(found.size(), 3u);
-  EXPECT_EQ(found[0].pid, server.pid);
+  EXPECT_EQ(found[0].pid, server.pid());
   EXPECT_FALSE(found[1].found);
-  EXPECT_EQ(found[2].pid, game.pid);
+  EXPECT_EQ(found[2].pid, game.pid());
 }
 
 TEST(ProcessList, FallsBackToTheKernelsNameWhenArgvZeroHasNoFileName) {
   if (OnWindows()) GTEST_SKIP() << "Linux only";
-  const test::Running server = StartAs("vrserver.exe", "Z:\\games\\");
-  ASSERT_TRUE(Eventually([&] { return Listed(server.pid, L"vrserver.exe"); }));
+  const test::RunningProgram server = StartAs("vrserver.exe", "Z:\\games\\");
+  ASSERT_TRUE(Eventually([&] { return Listed(server.pid(), L"vrserver.exe"); }));
   EXPECT_TRUE(SteamVrPresent());
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "detect/game_locator.h"
-#include "game_fixture.h"
+#include "game_folder.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "registry.h"
 #include "sandbox.h"
-#include "test_registry.h"
 
 namespace iruvr {
 namespace {
@@ -160,7 +160,7 @@ TEST_F(Registry, EpicsInstallLocationInEitherView) {
       {"WOW6432Node written in full", L"SOFTWARE\\WOW6432Node\\Epic Games\\Launcher\\InstalledApps\\EliteDangerous",
        kView64},
   };
-  const fs::path game = test::MakeGame(SandboxDir() / "Epic" / "EliteDangerous", Layout::nested);
+  const fs::path game = test::MakeGame(SandboxDir() / "Epic" / "EliteDangerous", Layout::nested).root;
   for (const Case& c : cases) {
     test::RegistryScratch clean;
     ASSERT_TRUE(test::SetRegString(RegRoot::localMachine, c.key, L"InstallLocation", W(game) + L"/", c.view));
@@ -172,7 +172,7 @@ TEST_F(Registry, EpicsInstallLocationInEitherView) {
 
 TEST_F(Registry, AnEpicValueThatIsNotTheGameLeavesTheManifestsToAnswer) {
   ASSERT_TRUE(test::SetRegString(RegRoot::localMachine, kEpic, L"InstallLocation", W(SandboxDir() / "gone"), kView64));
-  const fs::path game = test::MakeGame(SandboxDir() / "ED", Layout::exe);
+  const fs::path game = test::MakeGame(SandboxDir() / "ED", Layout::exe).root;
   test::WriteFile(test::PrepareEpicManifests() / "A.item", test::EpicItem(game));
   EXPECT_EQ(LocateGameDir(L"").dir, NormalizeSlashes(W(game)));
 }

@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "child_process.h"
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "run_program.h"
 #include "sandbox.h"
 
 namespace iruvr {
@@ -37,7 +37,7 @@ fs::path Fake(const char* variant) {
 ProbeRun ProbeIn(const std::string& row, const char* variant, const std::string& answers, int probes = 1,
                  std::vector<std::string> options = {}, fs::path cwd = {}) {
   const fs::path folder = test::MakeDir(SandboxDir() / row);
-  const fs::path child = os::FsPath(ExePath(OnWindows() ? L"vjoy_probe_child.exe" : L"vjoy_probe_child"));
+  const fs::path child = test::TestProgram(L"vjoy_probe_child");
   fs::copy_file(child, folder / child.filename());
   if (variant) fs::copy_file(Fake(variant), folder / "vJoyInterface.dll");
   const fs::path answerFile = SandboxDir() / (row + ".answers");
@@ -46,7 +46,7 @@ ProbeRun ProbeIn(const std::string& row, const char* variant, const std::string&
   const fs::path out = SandboxDir() / (row + ".out");
   std::vector<std::string> args = {Utf8(W(out)), std::to_string(probes)};
   args.insert(args.end(), options.begin(), options.end());
-  EXPECT_EQ(test::RunIn(folder / child.filename(), args, cwd.empty() ? SandboxDir() : cwd), 0) << row;
+  EXPECT_EQ(test::RunProgram(folder / child.filename(), args, cwd.empty() ? SandboxDir() : cwd), 0) << row;
 
   ProbeRun run;
   std::istringstream lines(test::ReadFile(out));

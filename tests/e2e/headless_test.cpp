@@ -7,14 +7,14 @@
 #include <regex>
 #include <thread>
 
-#include "game_fixture.h"
+#include "game_folder.h"
 #include "platform/os.h"
 #include "platform/version.h"
 #include "presets/manifest.h"
 #include "program_copy.h"
+#include "registry.h"
 #include "run_program.h"
 #include "sandbox.h"
-#include "test_registry.h"
 
 namespace iruvr {
 namespace {
@@ -25,17 +25,6 @@ std::vector<BindsPreset> ShippedPresets(const std::filesystem::path& resources) 
   std::ifstream in(resources / "binds" / "binds.json", std::ios::binary);
   std::vector<std::string> warnings;
   return ParseManifest(in, warnings);
-}
-
-struct Game {
-  std::filesystem::path root, schemes;
-};
-
-Game MakeGame(const std::filesystem::path& dir, bool withControlSchemes = true) {
-  const auto product = test::MakeDir(dir / "Products" / "elite-dangerous-odyssey-64");
-  if (withControlSchemes) test::MakeDir(product / "ControlSchemes");
-  os::SetEnvVar(L"IRU_VR_GAME_DIR", W(dir));
-  return {dir, product / "ControlSchemes"};
 }
 
 // The message texts of the log lines written since `from` bytes of the log.
@@ -73,7 +62,7 @@ class Headless : public testing::Test {
 };
 
 TEST_F(Headless, InstallsEveryPresetThenFindsThemCurrent) {
-  const Game game = MakeGame(test::SandboxDir() / "Elite Dangerous");
+  const auto game = test::MakeNamedGame(test::SandboxDir() / "Elite Dangerous");
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
   std::vector<std::string> want;
   for (const auto& p : presets_) {
@@ -96,7 +85,7 @@ TEST_F(Headless, InstallsEveryPresetThenFindsThemCurrent) {
 }
 
 TEST_F(Headless, AChangedTargetIsBackedUpOnce) {
-  const Game game = MakeGame(test::SandboxDir() / "ED");
+  const auto game = test::MakeNamedGame(test::SandboxDir() / "ED");
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
   const BindsPreset& p = presets_[1];
   test::WriteFile(game.schemes / p.file, "the pilot's own edits");
@@ -123,7 +112,7 @@ TEST_F(Headless, ALaterRunRemovesTheTemporaryOfAKilledOne) {
     killed = run.pid();
   }
   ASSERT_NE(killed, 0u);
-  const Game game = MakeGame(test::SandboxDir() / "ED");
+  const auto game = test::MakeNamedGame(test::SandboxDir() / "ED");
   const std::string stray = ".iru-vr-" + std::to_string(killed) + "-1.tmp";
   test::WriteFile(game.schemes / stray, "<Root PresetName=\"half");
   const std::size_t mark = LogSize();
@@ -137,7 +126,7 @@ TEST_F(Headless, ALaterRunRemovesTheTemporaryOfAKilledOne) {
 
 // A player undoes an install from the command line: the backups listed, one restored, bad names refused.
 TEST_F(Headless, ListsAndRestoresBackups) {
-  const Game game = MakeGame(test::SandboxDir() / "ED");
+  const auto game = test::MakeNamedGame(test::SandboxDir() / "ED");
   const BindsPreset& p = presets_[0];
   test::WriteFile(game.schemes / p.file, "the pilot's own edits");
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
@@ -190,7 +179,7 @@ TEST_F(Headless, ListsAndRestoresBackups) {
 // player's whole file or a whole preset, so the player's edits survive in a backup and nothing half-written stays.
 TEST_F(Headless, RunsAtOnceKeepEveryPlayersFileWhole) {
   constexpr std::size_t kLarge = 2'000'000;
-  const Game game = MakeGame(test::SandboxDir() / "ED");
+  const auto game = test::MakeNamedGame(test::SandboxDir() / "ED");
   std::map<std::string, std::string> own;
   for (const auto& p : presets_) {
     // Large files keep each write going long enough for the runs to meet in it.
@@ -239,18 +228,14 @@ TEST_F(Headless, FindsTheGameInASecondSteamLibrary) {
   ASSERT_FALSE(steam.empty()) << "no way to name a Steam folder here";
   const auto library = test::SandboxDir() / "Steam Library 2";
   test::WriteFile(steam / "steamapps" / "libraryfolders.vdf", test::LibraryFoldersVdf({steam, library}));
-  test::MakeSteamLibrary(library, "Elite Dangerous", test::Layout::odyssey);
-  const auto game = library / "steamapps" / "common" / "Elite Dangerous";
-  test::MakeDir(game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
+  const auto game = test::MakeSteamLibrary(library, "Elite Dangerous", test::Layout::odyssey);
 
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
   const auto messages = MessagesSince(0);
-  EXPECT_NE(std::find(messages.begin(), messages.end(), "已定位精英危险目录（Steam）：" + test::Utf8Of(game)),
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "已定位精英危险目录（Steam）：" + test::Utf8Of(game.root)),
             messages.end());
   for (const auto& p : presets_)
-    EXPECT_EQ(test::ReadFile(game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes" / p.file),
-              test::ReadFile(program_.resources() / "binds" / p.file))
-        << p.file;
+    EXPECT_EQ(test::ReadFile(game.schemes / p.file), test::ReadFile(program_.resources() / "binds" / p.file)) << p.file;
 }
 
 TEST_F(Headless, NoGameEndsWithTwoAndTouchesNothing) {
@@ -264,7 +249,7 @@ TEST_F(Headless, NoGameEndsWithTwoAndTouchesNothing) {
 }
 
 TEST_F(Headless, MissingControlSchemesFailsEveryPreset) {
-  const Game game = MakeGame(test::SandboxDir() / "ED", false);
+  const auto game = test::MakeNamedGame(test::SandboxDir() / "ED", false);
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 3);
   const auto lines = InstallLines(MessagesSince(0));
   ASSERT_EQ(lines.size(), 6u);
@@ -277,7 +262,7 @@ TEST_F(Headless, MissingControlSchemesFailsEveryPreset) {
 }
 
 TEST_F(Headless, AMissingPresetFileFailsOnlyThatPreset) {
-  const Game game = MakeGame(test::SandboxDir() / "ED");
+  const auto game = test::MakeNamedGame(test::SandboxDir() / "ED");
   const BindsPreset& gone = presets_[2];
   std::filesystem::remove(program_.resources() / "binds" / gone.file);
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 3);
@@ -291,7 +276,7 @@ TEST_F(Headless, AMissingPresetFileFailsOnlyThatPreset) {
 }
 
 TEST_F(Headless, WinsOverEveryOtherOption) {
-  MakeGame(test::SandboxDir() / "ED");
+  test::MakeNamedGame(test::SandboxDir() / "ED");
   const auto shot = test::SandboxDir() / "x.png";
   EXPECT_EQ(test::Run(program_, {"--toast", "--install-binds"}), 0);
   EXPECT_EQ(test::Run(program_, {"--install-binds", "--shot", test::Utf8Of(shot)}), 0);
@@ -300,7 +285,7 @@ TEST_F(Headless, WinsOverEveryOtherOption) {
 }
 
 TEST_F(Headless, AMalformedSettingsFileIsReportedAndLeftAlone) {
-  MakeGame(test::SandboxDir() / "ED");
+  test::MakeNamedGame(test::SandboxDir() / "ED");
   const auto settings = test::SettingsFile();
   const std::string bad = "{\"winW\": \"wide\",";
   test::WriteFile(settings, bad);
@@ -313,7 +298,7 @@ TEST_F(Headless, AMalformedSettingsFileIsReportedAndLeftAlone) {
 }
 
 TEST_F(Headless, TheLogHoldsEveryLineWithItsTag) {
-  MakeGame(test::SandboxDir() / "ED");
+  test::MakeNamedGame(test::SandboxDir() / "ED");
   ASSERT_EQ(test::Run(program_, {"--install-binds"}), 0);
   const std::string text = test::ReadFile(test::LogFile());
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "CRLF line ends";

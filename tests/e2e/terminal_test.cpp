@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game_folder.h"
 #include "platform/os.h"
 #include "platform/version.h"
 #include "program_copy.h"
@@ -33,9 +34,7 @@ class Terminal : public testing::Test {
  protected:
   void SetUp() override {
     program_ = test::CopyProgram(test::SandboxDir() / "app", true);
-    const auto game = test::SandboxDir() / "ED";
-    test::MakeDir(game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
-    os::SetEnvVar(L"IRU_VR_GAME_DIR", test::W(game));
+    test::MakeNamedGame(test::SandboxDir() / "ED");
     os::SetEnvVar(L"QT_QPA_PLATFORM", L"offscreen");
   }
   test::ProgramCopy program_;

@@ -13,7 +13,7 @@ TEST(ExeDir, ReadsAPathLongerThanTheFirstBufferWhole) {
   if (test::OnWindows()) GTEST_SKIP() << "Wine starts such a program only from the host: see long_exe_path.sh";
   auto deep = test::SandboxDir() / "long";
   while (deep.native().size() < 300) deep /= std::string(40, 'd');
-  const std::string got = test::RunLogicProbeIn(deep, "exe-dir");
+  const std::string got = test::RunPlatformProbeIn(deep, "exe-dir");
   EXPECT_EQ(got, Utf8(test::W(deep)));
   EXPECT_GT(got.size(), 259u);
 }

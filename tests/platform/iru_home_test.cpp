@@ -25,7 +25,7 @@ TEST(IruHome, EnvironmentValueIsTakenVerbatim) {
   MakeHome(bin / "IRU");  // a candidate that would also qualify
   const std::wstring value = W(home) + L"/./";
   os::SetEnvVar(L"IRU_VR_IRU_HOME", value);
-  EXPECT_EQ(test::RunLogicProbeIn(bin, "iru-home"), Utf8(value));
+  EXPECT_EQ(test::RunPlatformProbeIn(bin, "iru-home"), Utf8(value));
 }
 
 TEST(IruHome, EnvironmentValueWithoutModulesIsIgnored) {
@@ -38,12 +38,12 @@ TEST(IruHome, CandidatesAreTriedInOrder) {
   const auto apps = test::SandboxDir() / "apps";
   const auto bin = apps / "IRU-VR" / "bin";
   MakeHome(apps / "release" / "IRU-portable");
-  EXPECT_EQ(test::RunLogicProbeIn(bin, "iru-home"), Utf8(W(apps / "release" / "IRU-portable")));
+  EXPECT_EQ(test::RunPlatformProbeIn(bin, "iru-home"), Utf8(W(apps / "release" / "IRU-portable")));
   MakeHome(apps / "IRU-VR" / "IRU");  // one level up is never a candidate
   MakeHome(apps / "IRU");
-  EXPECT_EQ(test::RunLogicProbeIn(bin, "iru-home"), Utf8(W(apps / "IRU")));
+  EXPECT_EQ(test::RunPlatformProbeIn(bin, "iru-home"), Utf8(W(apps / "IRU")));
   MakeHome(bin / "IRU");
-  EXPECT_EQ(test::RunLogicProbeIn(bin, "iru-home"), Utf8(W(bin / "IRU")));
+  EXPECT_EQ(test::RunPlatformProbeIn(bin, "iru-home"), Utf8(W(bin / "IRU")));
 }
 
 TEST(IruHome, AFruitlessSearchIsNotRepeated) {

@@ -11,9 +11,9 @@ while [ ${#deep} -lt 300 ]; do deep=$deep/dddddddddddddddddddddddddddddddddddddd
 mkdir -p "$deep"
 cp "$probe" "$deep/"
 cd "$deep"
-"$runner" ./logic_probe.exe exe-dir 'Z:\tmp\iruvr-long-path.out' 2>/dev/null || true
-got=$(cat /tmp/iruvr-long-path.out)
-rm -f /tmp/iruvr-long-path.out
+# The answer goes into the test's own folder: a fixed name in /tmp would be shared with any other run.
+"$runner" "./$(basename "$probe")" exe-dir "Z:$(printf '%s' "$root/out" | tr '/' '\\')" 2>/dev/null || true
+got=$(cat "$root/out")
 want="Z:$(printf '%s' "$deep" | tr '/' '\\')"
 if [ "$got" != "$want" ]; then
   echo "ExeDir read ${#got} characters: '$got', want '$want'"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Fixtures of the preset tests: a game folder in the sandbox, and preset sources of a test's own beside the
-// test program (resources/binds holds the shipped presets too; scratch names carry the test's name).
+// Fixtures of the preset tests: preset sources of a test's own beside the test program (resources/binds holds
+// the shipped presets too; scratch names carry the test's name), files that cannot be read, and probe runs.
 #pragma once
 
 #include <filesystem>
@@ -10,17 +10,6 @@
 #include "presets/manifest.h"
 
 namespace iruvr::test {
-
-// SandboxDir()/<name> with Products/elite-dangerous-odyssey-64, and ControlSchemes inside when asked.
-struct GameFolder {
-  explicit GameFolder(const std::string& name = "game", bool withControlSchemes = true);
-  std::filesystem::path root;
-  std::filesystem::path schemes;
-  std::wstring dir() const;
-  std::vector<std::string> backupsOf(const std::string& file) const;  // names, sorted
-  // Names in ControlSchemes that are neither `file` nor a backup of it: what a failed write left behind.
-  std::vector<std::string> strays(const std::string& file) const;
-};
 
 // A source file in BindsSourceDir(), removed again when the test ends.
 class ScratchSource {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "fixture.h"
+#include "game_folder.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -19,6 +20,8 @@ namespace iruvr {
 namespace {
 
 using test::GameFolder;
+using test::MakeGame;
+using test::SandboxDir;
 using test::ScratchSource;
 
 constexpr const char* kBytes = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Root PresetName=\"T\" />\n";
@@ -106,7 +109,7 @@ TEST(InstallBindsPreset, ReportsEachOutcomeWithItsMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const GameFolder game(std::string("game-") + c.name);
+    const GameFolder game = MakeGame(SandboxDir() / ("game-" + std::string(c.name)));
     const ScratchSource source("outcome.binds", kBytes);
     const std::wstring dir = c.prepare(game, source);
     std::wstring message;
@@ -126,7 +129,7 @@ TEST(InstallBindsPreset, ReportsEachOutcomeWithItsMessage) {
 }
 
 TEST(InstallBindsPreset, BacksUpOnceAndThenFindsItCurrent) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("twice.binds", kBytes);
   const auto target = game.schemes / source.preset.file;
   std::wstring message;
@@ -153,7 +156,7 @@ TEST(InstallBindsPreset, BacksUpOnceAndThenFindsItCurrent) {
 }
 
 TEST(InstallBindsPreset, KeepsEveryBackupOfQuickUpdates) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("quick.binds", kBytes);
   const auto target = game.schemes / source.preset.file;
   std::wstring message;
@@ -169,7 +172,7 @@ TEST(InstallBindsPreset, KeepsEveryBackupOfQuickUpdates) {
 }
 
 TEST(FreeBackupPath, CountsPastNamesAlreadyTaken) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const std::wstring target = W(game.schemes / "a.binds");
   const os::LocalTime t{2024, 3, 9, 7, 5, 1};
   const std::wstring base = target + L".iru-backup-20240309-070501";
@@ -181,7 +184,7 @@ TEST(FreeBackupPath, CountsPastNamesAlreadyTaken) {
 }
 
 TEST(InstallBindsPreset, ABackupThatCannotBeMadeLeavesTheTargetAlone) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   // The target's name is legal, its backup's is longer than a file name may be.
   const std::size_t length = 235;  // of 255 bytes at most; the backup adds 27
   const ScratchSource source(std::string(length - test::ScratchName(".binds").size(), 'n') + ".binds", kBytes);
@@ -199,7 +202,7 @@ TEST(InstallBindsPreset, ABackupThatCannotBeMadeLeavesTheTargetAlone) {
 }
 
 TEST(InstallBindsPreset, AnUnreadableTargetCountsAsDifferent) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("locked.binds", "");
   const auto target = game.schemes / source.preset.file;
   const test::UnreadableFile held(target);
@@ -213,7 +216,7 @@ TEST(InstallBindsPreset, AnUnreadableTargetCountsAsDifferent) {
 
 // Taken for empty content it would install an empty preset, which the game then lists.
 TEST(InstallBindsPreset, AnUnreadableSourceIsNeverInstalled) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("unreadable.binds", kBytes);
   std::filesystem::remove(source.path);
   const test::UnreadableFile held(source.path);
@@ -228,7 +231,7 @@ TEST(InstallBindsPreset, AnUnreadableSourceIsNeverInstalled) {
 }
 
 TEST(InstallBindsPreset, EmptySourceAndEmptyTargetAreTheSame) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("empty.binds", "");
   test::WriteFile(game.schemes / source.preset.file, "");
   EXPECT_TRUE(IsBindsPresetInstalled(source.preset, game.dir()));
@@ -237,7 +240,7 @@ TEST(InstallBindsPreset, EmptySourceAndEmptyTargetAreTheSame) {
 }
 
 TEST(InstallBindsPreset, PresetsSharingAFileShareTheirState) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("shared.binds", kBytes, "甲");
   BindsPreset other = source.preset;
   other.name = "乙";
@@ -250,7 +253,7 @@ TEST(InstallBindsPreset, PresetsSharingAFileShareTheirState) {
 }
 
 TEST(InstallBindsPreset, JoinsARelativeSubPathOnBothSides) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("dir/inner.binds", kBytes);
   const auto target = game.schemes / os::FsPath(Wide(source.preset.file));
   std::wstring message;
@@ -265,7 +268,7 @@ TEST(InstallBindsPreset, JoinsARelativeSubPathOnBothSides) {
 }
 
 TEST(IsBindsPresetInstalled, NeedsBothFilesWithTheSameBytes) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   const ScratchSource source("status.binds", kBytes);
   const auto target = game.schemes / source.preset.file;
   EXPECT_FALSE(IsBindsPresetInstalled(source.preset, game.dir()));
@@ -281,7 +284,7 @@ TEST(IsBindsPresetInstalled, NeedsBothFilesWithTheSameBytes) {
 // A run killed between writing its temporary and renaming it leaves the file; the next install removes it when
 // its run is gone, and leaves everything else alone.
 TEST(RemoveStrayTemporaries, RemovesOnlyTheTemporariesOfRunsThatAreGone) {
-  const GameFolder game;
+  const GameFolder game = MakeGame(SandboxDir() / "game");
   unsigned dead = 0;
   {
     test::RunningProgram ended(test::TestProgram(L"presets_probe"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "game_folder.h"
 #include "platform/event_log.h"
 #include "platform/paths.h"
 #include "presets/install.h"
@@ -29,7 +30,7 @@ TEST(BindsPresets, ShipsTheFiveOfficialPresets) {
 }
 
 TEST(CountInstalledBinds, CountsTheShippedPresetsByTheirBytes) {
-  const test::GameFolder game;
+  const auto game = test::MakeGame(test::SandboxDir() / "game");
   EXPECT_EQ(CountInstalledBinds(L""), 0);
   EXPECT_EQ(CountInstalledBinds(game.dir()), 0);
   std::wstring message;
@@ -65,7 +66,7 @@ TEST(LoadManifest, LogsEachWarningAndKeepsWhatWasRead) {
 
 TEST(CountInstalledBinds, LoadsTheListOnceForTheWholeRun) {
   const auto folder = test::SandboxDir() / "once";
-  const test::GameFolder game;
+  const auto game = test::MakeGame(test::SandboxDir() / "game");
   test::WriteFile(folder / "resources" / "binds" / "binds.json",
                   R"({"presets": [{"file": "a.binds", "name": "甲"}, {"file": "a.binds", "name": "甲二"},
                                   {"file": "b.binds", "name": "乙"}]})");

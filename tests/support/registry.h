@@ -1,13 +1,32 @@
 // SPDX-License-Identifier: MIT
-// Writing the registry in tests. Only ever used inside the throwaway Wine prefix; Linux has no registry.
+// Writes to the registry for the tests, and only inside the build tree's throwaway Wine prefix.
 #pragma once
 
 #include <string>
 
+#include "platform/os.h"
+
 namespace iruvr::test {
 
-bool HaveRegistry();
-// HKEY_CURRENT_USER\subKey value = data (REG_SZ); an empty data deletes the value.
-void SetUserRegString(const std::wstring& subKey, const std::wstring& value, const std::wstring& data);
+enum class RegType { sz, expandSz, multiSz, dword, binary };
+
+// True when registry writes are allowed here: Windows, in the throwaway prefix the test runner names.
+bool CanWriteRegistry();
+
+// Removes the Steam, Epic and test keys in both views when made and again when it goes, so that no test sees
+// another's values.
+struct RegistryScratch {
+  RegistryScratch();
+  ~RegistryScratch();
+  RegistryScratch(const RegistryScratch&) = delete;
+  RegistryScratch& operator=(const RegistryScratch&) = delete;
+};
+
+// Stores `bytes` as the value's data, as given (a string's terminator is the caller's business).
+bool SetRegValue(os::RegRoot root, const std::wstring& key, const std::wstring& name, RegType type,
+                 const std::string& bytes, unsigned view);
+// A string value with its terminator, as Steam and Epic store them.
+bool SetRegString(os::RegRoot root, const std::wstring& key, const std::wstring& name, const std::wstring& value,
+                  unsigned view, RegType type = RegType::sz);
 
 }  // namespace iruvr::test

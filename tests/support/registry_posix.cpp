@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
+// Linux has no registry to write.
 #include "registry.h"
 
 namespace iruvr::test {
 
-bool HaveRegistry() {
+bool CanWriteRegistry() {
   return false;
 }
-void SetUserRegString(const std::wstring&, const std::wstring&, const std::wstring&) {}
+RegistryScratch::RegistryScratch() = default;
+RegistryScratch::~RegistryScratch() = default;
+bool SetRegValue(os::RegRoot, const std::wstring&, const std::wstring&, RegType, const std::string&, unsigned) {
+  return false;
+}
+bool SetRegString(os::RegRoot, const std::wstring&, const std::wstring&, const std::wstring&, unsigned, RegType) {
+  return false;
+}
 
 }  // namespace iruvr::test

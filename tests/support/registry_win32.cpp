@@ -1,30 +1,87 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include <cstdlib>
+#include <memory>
 
-#include "platform/os.h"
 #include "registry.h"
 
 namespace iruvr::test {
+namespace {
 
-bool HaveRegistry() {
-  return true;
+HKEY Root(os::RegRoot root) {
+  return root == os::RegRoot::currentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
 }
 
-void SetUserRegString(const std::wstring& subKey, const std::wstring& value, const std::wstring& data) {
-  // Never touch a real user's registry: only the runner's throwaway prefix says it may be written.
-  if (os::EnvVar(L"IRUVR_THROWAWAY_PREFIX") != std::wstring(L"1")) std::abort();
-  HKEY key = nullptr;
-  if (::RegCreateKeyExW(HKEY_CURRENT_USER, subKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+struct KeyCloser {
+  void operator()(HKEY k) const { ::RegCloseKey(k); }
+};
+using Key = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+
+void DeleteTree(os::RegRoot root, const wchar_t* parent, const wchar_t* child, unsigned view) {
+  HKEY raw = nullptr;
+  if (::RegOpenKeyExW(Root(root), parent, 0, KEY_ALL_ACCESS | view, &raw) != ERROR_SUCCESS) return;
+  Key key(raw);
+  ::RegDeleteTreeW(key.get(), child);
+}
+
+void Scrub() {
+  if (!CanWriteRegistry()) return;
+  for (unsigned view : {os::kView64, os::kView32}) {
+    DeleteTree(os::RegRoot::currentUser, L"Software", L"Valve", view);
+    DeleteTree(os::RegRoot::currentUser, L"Software", L"IRU-VR detect tests", view);
+    DeleteTree(os::RegRoot::localMachine, L"SOFTWARE", L"Valve", view);
+    DeleteTree(os::RegRoot::localMachine, L"SOFTWARE", L"Epic Games", view);
+    DeleteTree(os::RegRoot::localMachine, L"SOFTWARE", L"IRU-VR detect tests", view);
+  }
+}
+
+DWORD Type(RegType t) {
+  switch (t) {
+    case RegType::sz:
+      return REG_SZ;
+    case RegType::expandSz:
+      return REG_EXPAND_SZ;
+    case RegType::multiSz:
+      return REG_MULTI_SZ;
+    case RegType::dword:
+      return REG_DWORD;
+    case RegType::binary:
+      return REG_BINARY;
+  }
+  return REG_NONE;
+}
+
+}  // namespace
+
+bool CanWriteRegistry() {
+  return os::EnvVar(L"IRUVR_THROWAWAY_PREFIX") == std::wstring(L"1");
+}
+
+RegistryScratch::RegistryScratch() {
+  Scrub();
+}
+RegistryScratch::~RegistryScratch() {
+  Scrub();
+}
+
+bool SetRegValue(os::RegRoot root, const std::wstring& key, const std::wstring& name, RegType type,
+                 const std::string& bytes, unsigned view) {
+  if (!CanWriteRegistry()) return false;
+  HKEY raw = nullptr;
+  if (::RegCreateKeyExW(Root(root), key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr, &raw, nullptr) !=
       ERROR_SUCCESS)
-    return;
-  if (data.empty())
-    ::RegDeleteValueW(key, value.c_str());
-  else
-    ::RegSetValueExW(key, value.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                     static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
-  ::RegCloseKey(key);
+    return false;
+  Key k(raw);
+  return ::RegSetValueExW(k.get(), name.c_str(), 0, Type(type), reinterpret_cast<const BYTE*>(bytes.data()),
+                          static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
+}
+
+bool SetRegString(os::RegRoot root, const std::wstring& key, const std::wstring& name, const std::wstring& value,
+                  unsigned view, RegType type) {
+  const std::wstring withNul = value + L'\0';
+  return SetRegValue(root, key, name, type,
+                     std::string(reinterpret_cast<const char*>(withNul.data()), withNul.size() * sizeof(wchar_t)),
+                     view);
 }
 
 }  // namespace iruvr::test

@@ -14,9 +14,9 @@ inline constexpr const char* kOutFile = "@OUT@";
 // (kOutFile replaced by a file in the sandbox) and returns what it wrote to that file.
 std::string RunCopyIn(const std::filesystem::path& folder, const std::wstring& program, std::vector<std::string> args);
 
-// The logic probe: `what` is exe-dir or iru-home.
-inline std::string RunLogicProbeIn(const std::filesystem::path& folder, const std::string& what) {
-  return RunCopyIn(folder, L"logic_probe", {what, kOutFile});
+// The platform probe: `what` is exe-dir or iru-home.
+inline std::string RunPlatformProbeIn(const std::filesystem::path& folder, const std::string& what) {
+  return RunCopyIn(folder, L"platform_probe", {what, kOutFile});
 }
 
 }  // namespace iruvr::test

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Programs the tests start: run to their end, or left running while the test looks at them.
 #pragma once
 
 #include <filesystem>
@@ -7,17 +8,23 @@
 
 namespace iruvr::test {
 
-// Runs a program with its arguments (UTF-8), waits, and returns its exit code; -1 when it could not start.
-int RunProgram(const std::filesystem::path& exe, const std::vector<std::string>& args);
+// Runs a program with its arguments (UTF-8) in the working folder `cwd` (this process's when empty), waits, and
+// returns its exit code; -1 when it could not start.
+int RunProgram(const std::filesystem::path& exe, const std::vector<std::string>& args,
+               const std::filesystem::path& cwd = {});
 
-// A program left running until Stop() or destruction.
+// A program left running until Stop() or destruction, which also reap it.
 class RunningProgram {
  public:
-  RunningProgram(const std::filesystem::path& exe, const std::vector<std::string>& args);
+  // On Linux `argv0` (when given) replaces the first argument, as Wine and Proton do with a Windows path;
+  // Windows has no such thing and ignores it.
+  RunningProgram(const std::filesystem::path& exe, const std::vector<std::string>& args, const std::string& argv0 = {});
   ~RunningProgram();
+  RunningProgram(RunningProgram&& other) noexcept;
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
-  unsigned pid() const { return pid_; }
+  RunningProgram& operator=(RunningProgram&&) = delete;
+  unsigned pid() const { return pid_; }  // 0 when it did not start
   void Stop();
 
  private:

@@ -45,6 +45,11 @@ void EnterSandbox() {
   }
 }
 
+void LeaveSandbox() {
+  std::error_code ec;
+  if (!os::EnvVar(L"IRUVR_KEEP_SANDBOX")) std::filesystem::remove_all(SandboxDir(), ec);
+}
+
 bool OnWindows() {
   return os::Separator() == L'\\';
 }

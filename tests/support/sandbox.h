@@ -10,8 +10,10 @@ namespace iruvr::test {
 
 // The sandbox folder of this process (created on first use).
 const std::filesystem::path& SandboxDir();
-// Points the environment into the sandbox; test_main calls it before any test runs.
+// Points the environment into the sandbox; every main() calls it before any test runs.
 void EnterSandbox();
+// Removes the sandbox when the tests are done, unless IRUVR_KEEP_SANDBOX is set.
+void LeaveSandbox();
 
 bool OnWindows();
 // A program built beside the running test, by its name without ".exe".

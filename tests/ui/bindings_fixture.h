@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "core/app.h"
+#include "game_folder.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "presets/manifest.h"
 #include "sandbox.h"
 #include "ui/bindings_page.h"
+#include "widget_finders.h"
 
 namespace bindings_fixture {
 
@@ -30,25 +32,21 @@ using namespace iruvr::test;
 
 // A game folder with the Odyssey product (and its ControlSchemes folder unless told otherwise); Chinese and
 // spaces in the name, as players' folders have.
-inline fs::path MakeGame(bool withControlSchemes = true) {
+inline fs::path NewGame(bool withControlSchemes = true) {
   static int games = 0;
   // u8 literals: a narrow one would be read in the ANSI code page on Windows.
-  const fs::path root = SandboxDir() / (fs::path(u8"精英 危险 ") += std::to_string(++games));
-  const fs::path product = MakeDir(root / "Products" / "elite-dangerous-odyssey-64");
-  if (withControlSchemes) MakeDir(product / "ControlSchemes");
-  return root;
+  return MakeGame(SandboxDir() / (fs::path(u8"精英 危险 ") += std::to_string(++games)), Layout::odyssey,
+                  withControlSchemes)
+      .root;
 }
 
-inline fs::path Schemes(const fs::path& game) {
-  return game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes";
-}
 inline fs::path Shipped(const iruvr::BindsPreset& preset) {
   return iruvr::os::FsPath(iruvr::BindsSourceDir()) / preset.file;
 }
 
 inline void InstallByHand(const fs::path& game, int index) {
   const auto& preset = BindsPresets()[static_cast<std::size_t>(index)];
-  fs::copy_file(Shipped(preset), Schemes(game) / preset.file, fs::copy_options::overwrite_existing);
+  fs::copy_file(Shipped(preset), SchemesOf(game) / preset.file, fs::copy_options::overwrite_existing);
 }
 
 // The way the system's chooser answers: forward slashes on every platform.
@@ -128,12 +126,6 @@ inline QString Prop(const QWidget* widget, const char* name) {
   return widget->property(name).toString();
 }
 
-inline QLabel* LabelWithText(const QWidget* root, const QString& text) {
-  for (QLabel* label : root->findChildren<QLabel*>())
-    if (label->text() == text) return label;
-  return nullptr;
-}
-
 inline QList<QPushButton*> Tabs(const QWidget* page) {
   QList<QPushButton*> tabs;
   for (QPushButton* button : page->findChildren<QPushButton*>())
@@ -148,12 +140,6 @@ inline QList<int> CheckedTabs(const QWidget* page) {
   for (int i = 0; i < tabs.size(); ++i)
     if (tabs[i]->isChecked()) checked.push_back(i);
   return checked;
-}
-
-inline QPushButton* ButtonWithText(const QWidget* page, const QString& text) {
-  for (QPushButton* button : page->findChildren<QPushButton*>())
-    if (button->text() == text) return button;
-  return nullptr;
 }
 
 inline QLabel* Preview(const QWidget* page) {

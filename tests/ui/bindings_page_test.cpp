@@ -48,7 +48,7 @@ using namespace bindings_fixture;
 constexpr const char* kLayoutVar = "IRUVR_BINDINGS_LAYOUT";
 
 // Empty: the shipped presets beside this program.
-QString Layout() {
+QString ResourcesLayout() {
   return qEnvironmentVariable(kLayoutVar);
 }
 
@@ -106,12 +106,8 @@ void RunInCopy(const QString& layout) {
 
 // The badges directly in the card that holds the label with `text`.
 QList<QLabel*> CardBadges(const QWidget* page, const QString& text) {
-  QList<QLabel*> badges;
   QLabel* label = LabelWithText(page, text);
-  if (!label) return badges;
-  for (QLabel* child : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (child->objectName() == QLatin1String("badge")) badges.push_back(child);
-  return badges;
+  return label ? LabelsNamed(label->parentWidget(), "badge", true) : QList<QLabel*>{};
 }
 
 QLabel* HeaderBadge(const QWidget* page) {
@@ -147,11 +143,6 @@ GameCard FindGameCard(const QWidget* page) {
   return card;
 }
 
-QColor DotColour(QWidget* dot) {
-  const QImage image = dot->grab().toImage();
-  return image.pixelColor(image.width() / 2, image.height() / 2);
-}
-
 struct Row {
   QLabel* tag = nullptr;
   QLabel* status = nullptr;
@@ -165,9 +156,7 @@ Row FindRow(const QWidget* page, int index) {
   const QString name = iruvr::U8(BindsPresets()[static_cast<std::size_t>(index)].name);
   for (QLabel* title : page->findChildren<QLabel*>()) {
     if (title->text() != name || Prop(title, "role") != QLatin1String("itemTitle")) continue;
-    QList<QLabel*> badges;
-    for (QLabel* label : title->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-      if (label->objectName() == QLatin1String("badge")) badges.push_back(label);
+    QList<QLabel*> badges = LabelsNamed(title->parentWidget(), "badge", true);
     // The tag badge is made before the status badge.
     if (!badges.isEmpty()) row.status = badges.takeLast();
     if (!badges.isEmpty()) row.tag = badges.takeLast();
@@ -252,11 +241,11 @@ class BindingsPageTest : public QObject {
     QFETCH(QString, countTone);
     QFETCH(QString, header);
     QFETCH(QString, headerTone);
-    if (Layout() != layout) return RunInCopy(layout);
+    if (ResourcesLayout() != layout) return RunInCopy(layout);
 
     fs::path game;
     if (located) {
-      game = MakeGame();
+      game = NewGame();
       for (int index : installed) InstallByHand(game, index);
       SetGameEnv(game);
     }
@@ -287,11 +276,11 @@ class BindingsPageTest : public QObject {
   }
 
   void installFreshThenAgain() {
-    const fs::path game = MakeGame();
+    const fs::path game = NewGame();
     SetGameEnv(game);
     Harness h;
     const auto& preset = BindsPresets()[1];
-    const fs::path target = Schemes(game) / preset.file;
+    const fs::path target = SchemesOf(game) / preset.file;
 
     {
       LogWatch log;
@@ -322,7 +311,7 @@ class BindingsPageTest : public QObject {
     QVERIFY(fs::last_write_time(target) == stamp);
     QCOMPARE(ReadFile(target), ReadFile(Shipped(preset)));
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Schemes(game))) ++files;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(SchemesOf(game))) ++files;
     QCOMPARE(files, 1);
     QCOMPARE(CountBadge(h.page.get())->text(), QStringLiteral("1 / 5 已安装"));
   }
@@ -352,12 +341,12 @@ class BindingsPageTest : public QObject {
 
   void installBlocked() {
     QFETCH(bool, schemesIsFile);
-    const fs::path game = MakeGame(!schemesIsFile);
+    const fs::path game = NewGame(!schemesIsFile);
     const auto& preset = BindsPresets()[2];
     if (schemesIsFile)
-      WriteFile(Schemes(game), "not a folder");
+      WriteFile(SchemesOf(game), "not a folder");
     else
-      MakeDir(Schemes(game) / preset.file);
+      MakeDir(SchemesOf(game) / preset.file);
     SetGameEnv(game);
     Harness h;
     LogWatch log;
@@ -365,7 +354,7 @@ class BindingsPageTest : public QObject {
 
     QCOMPARE(int(h.toasts.size()), 1);
     const QString message = h.toasts[0].text;
-    const QString target = QString::fromStdWString(W(Schemes(game) / preset.file));
+    const QString target = QString::fromStdWString(W(SchemesOf(game) / preset.file));
     QVERIFY2(
         message.startsWith(QStringLiteral("写入失败（错误码 ")) && message.endsWith(QStringLiteral("）：") + target),
         qPrintable(message));
@@ -402,7 +391,7 @@ class BindingsPageTest : public QObject {
     QFETCH(int, level);
     QFETCH(QString, logPrefix);
 
-    const fs::path before = MakeGame();
+    const fs::path before = NewGame();
     iruvr::AppSettings saved;
     saved.gameDirOverride = iruvr::Utf8(W(before));
     iruvr::SaveSettings(saved);
@@ -411,7 +400,7 @@ class BindingsPageTest : public QObject {
     QCOMPARE(QString::fromStdWString(h.app.gameSource), QStringLiteral("手动指定"));
 
     if (answer == QLatin1String("invalid")) h.answer = ChooserAnswer(MakeDir(SandboxDir() / fs::path(u8"不是游戏")));
-    if (answer == QLatin1String("valid")) h.answer = ChooserAnswer(MakeGame());
+    if (answer == QLatin1String("valid")) h.answer = ChooserAnswer(NewGame());
     LogWatch log;
     ButtonWithText(h.page.get(), QStringLiteral("选择目录…"))->click();
 
@@ -458,11 +447,11 @@ class BindingsPageTest : public QObject {
     QCOMPARE(log.lines().back().level, LogLevel::warning);
     QCOMPARE(QString::fromStdString(log.lines().back().text), QStringLiteral("重新检测游戏目录：未找到"));
 
-    const fs::path chosen = MakeGame();
+    const fs::path chosen = NewGame();
     h.answer = ChooserAnswer(chosen);
     h.page->onPickDir();
     QCOMPARE(h.calls.back().startDir, QString());
-    const fs::path other = MakeGame();
+    const fs::path other = NewGame();
     SetGameEnv(other);
 
     h.page->onDetect();
@@ -482,7 +471,7 @@ class BindingsPageTest : public QObject {
   }
 
   void firstSyncSelectsFirstTabOnce() {
-    SetGameEnv(MakeGame());
+    SetGameEnv(NewGame());
     Harness h(false);
     QVERIFY(CheckedTabs(h.page.get()).isEmpty());
     QVERIFY(Preview(h.page.get())->pixmap().isNull());
@@ -534,7 +523,7 @@ class BindingsPageTest : public QObject {
   }
 
   void rowsAndTabsFollowTheManifest() {
-    if (Layout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
+    if (ResourcesLayout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
     Harness h;
     QList<QString> names;
     for (QPushButton* tab : Tabs(h.page.get())) names.push_back(tab->text());
@@ -558,7 +547,7 @@ class BindingsPageTest : public QObject {
 
   // The page keeps only a preset's preview: the zoom and the export still get the full picture, read again.
   void aPresetsKeymapIsZoomedAndExportedAtFullSize() {
-    if (Layout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
+    if (ResourcesLayout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
     Harness h;
     QCOMPARE(Preview(h.page.get())->pixmap().size(), QSize(404, 202));
     h.page->openZoom();
@@ -578,7 +567,7 @@ class BindingsPageTest : public QObject {
   }
 
   void missingKeymapThenPutInPlace() {
-    if (Layout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
+    if (ResourcesLayout() != QLatin1String("mixed")) return RunInCopy(QStringLiteral("mixed"));
     Harness h;
     QLabel* preview = Preview(h.page.get());
     QCOMPARE(preview->pixmap().size(), QSize(404, 202));

@@ -21,32 +21,12 @@ std::string PresetBytes(int index) {
   return ReadFile(Shipped(BindsPresets()[static_cast<std::size_t>(index)]));
 }
 
-std::string Replaced(std::string text, const std::string& after, const std::string& from, const std::string& to) {
-  const auto at = text.find(from, text.find(after));
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-// The keyboard preset as a player saved it, three bindings changed.
-std::string PlayersEdit() {
-  std::string t = PresetBytes(0);
-  t = Replaced(t, "<Root", "PresetName=\"IRU-VR 键鼠\"", "PresetName=\"Custom\"");
-  t = Replaced(t, "<YawLeftButton>", "Key=\"Key_A\"", "Key=\"Key_Q\"");
-  t = Replaced(t, "<YawRightButton>", "Device=\"Keyboard\" Key=\"Key_D\"", "Device=\"{NoDevice}\" Key=\"\"");
-  t = Replaced(t, "<UseBoostJuice>", "Key=\"Key_Tab\" />",
-               "Key=\"Key_Tab\"><Modifier Device=\"Keyboard\" Key=\"Key_LeftShift\" /></Primary>");
-  return t;
-}
-
 // The game, with one of the game's own presets, and the player's folder naming ours, the game's, the player's
 // and a name with no file.
 fs::path MakePlayer(const fs::path& game, const std::string& start) {
-  WriteFile(Schemes(game) / "KeyboardMouseOnly.binds",
-            "<Root PresetName=\"KeyboardMouseOnly\"><KeyboardLayout>en-US</KeyboardLayout></Root>");
-  const fs::path bindings = MakeDir(SandboxDir() / fs::path(u8"玩家 绑定") / "Bindings");
-  WriteFile(bindings / "StartPreset.4.start", start);
-  WriteFile(bindings / "Custom.4.0.binds", PlayersEdit());
-  iruvr::os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", W(bindings));
+  AddGamePreset(SchemesOf(game), "KeyboardMouseOnly");
+  const fs::path bindings = MakePlayerBindings(start);
+  WriteFile(bindings / "Custom.4.0.binds", PlayersEdit(PresetBytes(0)));
   return bindings;
 }
 
@@ -68,7 +48,7 @@ class BindingsPlayerTest : public QObject {
   void init() { iruvr::os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", std::nullopt); }
 
   void theCardShowsWhatEachPartUses() {
-    const fs::path game = MakeGame();
+    const fs::path game = NewGame();
     SetGameEnv(game);
     MakePlayer(game, "IRU-VR 手柄\r\nCustom\r\nKeyboardMouseOnly\r\nGone");
     Harness h;
@@ -114,7 +94,7 @@ class BindingsPlayerTest : public QObject {
   }
 
   void anInstalledPresetNobodyUsesIsPointedOut() {
-    const fs::path game = MakeGame();
+    const fs::path game = NewGame();
     SetGameEnv(game);
     MakePlayer(game, "Custom\nCustom\nCustom\nCustom\n");
     InstallByHand(game, 1);
@@ -127,7 +107,7 @@ class BindingsPlayerTest : public QObject {
   }
 
   void noFolderIsANormalState() {
-    const fs::path game = MakeGame();
+    const fs::path game = NewGame();
     SetGameEnv(game);
     Harness h;
     h.page->reloadPlayerSide();
@@ -138,7 +118,7 @@ class BindingsPlayerTest : public QObject {
   }
 
   void thePlayersKeymapIsDrawnAndExported() {
-    const fs::path game = MakeGame();
+    const fs::path game = NewGame();
     SetGameEnv(game);
     MakePlayer(game, "Custom\nCustom\nCustom\nCustom\n");
     Harness h;
@@ -165,14 +145,14 @@ class BindingsPlayerTest : public QObject {
   }
 
   void aBackupIsRestoredAfterOneQuestion() {
-    const fs::path game = MakeGame();
+    const fs::path game = NewGame();
     SetGameEnv(game);
     const auto& preset = BindsPresets()[0];
-    const fs::path target = Schemes(game) / preset.file;
+    const fs::path target = SchemesOf(game) / preset.file;
     WriteFile(target, "current edit");
-    WriteFile(Schemes(game) / (preset.file + ".iru-backup-20261219-083217"), "oldest edit");
-    WriteFile(Schemes(game) / (preset.file + ".iru-backup-20261219-093001"), "current edit");
-    WriteFile(Schemes(game) / (preset.file + ".iru-backup-20261219-093001-2"), PresetBytes(0));
+    WriteFile(SchemesOf(game) / (preset.file + ".iru-backup-20261219-083217"), "oldest edit");
+    WriteFile(SchemesOf(game) / (preset.file + ".iru-backup-20261219-093001"), "current edit");
+    WriteFile(SchemesOf(game) / (preset.file + ".iru-backup-20261219-093001-2"), PresetBytes(0));
     Harness h;
     h.page->reloadPlayerSide();
     auto* card = h.page->backupsCard();
@@ -210,7 +190,7 @@ class BindingsPlayerTest : public QObject {
     QVERIFY(LabelWithText(h.page->backupsCard(), QStringLiteral("3 个备份")));  // "current edit" was held already
 
     ButtonWithText(card, QStringLiteral("打开 ControlSchemes 文件夹"))->click();
-    QCOMPARE(h.opened, std::vector<QString>{QString::fromStdWString(W(Schemes(game)))});
+    QCOMPARE(h.opened, std::vector<QString>{QString::fromStdWString(W(SchemesOf(game)))});
   }
 
   void withoutBackupsTheCardSaysSo() {

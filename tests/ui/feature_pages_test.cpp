@@ -7,18 +7,15 @@
 #include "ui/feature_page.h"
 #include "ui/kit.h"
 #include "ui_test_main.h"
+#include "widget_finders.h"
 
 namespace iruvr::ui {
 namespace {
 
-const FeaturePlan& (*const kFeatures[])() = {&HoloPlan, &VrPlan, &VoicePlan, &BindingsPlan};
+using test::LabelsNamed;
+using test::WithRole;
 
-QList<QLabel*> WithRole(const QWidget* root, const char* role) {
-  QList<QLabel*> out;
-  for (QLabel* label : root->findChildren<QLabel*>())
-    if (label->property("role").toString() == QLatin1String(role)) out.append(label);
-  return out;
-}
+const FeaturePlan& (*const kFeatures[])() = {&HoloPlan, &VrPlan, &VoicePlan, &BindingsPlan};
 
 QLabel* FooterOf(const FeaturePage& page) {
   const QList<QLabel*> muted = WithRole(&page, "muted");
@@ -36,18 +33,8 @@ QWidget* CardTitled(const QGridLayout& grid, const QString& title) {
   return nullptr;
 }
 
-QList<QLabel*> BadgesOf(const QWidget* card) {
-  QList<QLabel*> out;
-  for (QLabel* label : card->findChildren<QLabel*>())
-    if (label->objectName() == QLatin1String("badge")) out.append(label);
-  return out;
-}
-
 ProbeSnapshot Home(bool exists, const std::wstring& path) {
-  ProbeSnapshot s;
-  s.iruHomeExists = exists;
-  s.iruHome = path;
-  return s;
+  return {.iruHomeExists = exists, .iruHome = path};
 }
 
 }  // namespace
@@ -81,7 +68,7 @@ class FeaturePagesTest : public QObject {
       grid->getItemPosition(grid->indexOf(card), &row, &column, &rowSpan, &columnSpan);
       QCOMPARE(row, k / 2);
       QCOMPARE(column, k % 2);
-      const QList<QLabel*> badges = BadgesOf(card);
+      const QList<QLabel*> badges = LabelsNamed(card, "badge");
       QCOMPARE(badges.size(), 1);
       QCOMPARE(badges.first()->text(), U8(s.items[k].tag));
       QCOMPARE(badges.first()->property("tone").toString(), QStringLiteral("tag"));
@@ -101,7 +88,7 @@ class FeaturePagesTest : public QObject {
     for (const auto& c : cases) {
       QWidget* card = CardTitled(*grid, c.title);
       QVERIFY2(card, c.title);
-      QCOMPARE(BadgesOf(card).size(), c.badges);
+      QCOMPARE(LabelsNamed(card, "badge").size(), c.badges);
     }
     // An odd item starts a new row on the left.
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;

@@ -8,9 +8,12 @@
 #include "sandbox.h"
 #include "ui/help_page.h"
 #include "ui_test_main.h"
+#include "widget_finders.h"
 
 namespace iruvr::ui {
 namespace {
+
+using test::TextColour;
 
 // The value line that follows the caption `caption` in the data card.
 QLabel* LineAfter(const HelpPage& page, const char* caption) {
@@ -26,14 +29,7 @@ QLabel* LineAfter(const HelpPage& page, const char* caption) {
 }
 
 ProbeSnapshot Home(bool exists, const std::wstring& path) {
-  ProbeSnapshot s;
-  s.iruHomeExists = exists;
-  s.iruHome = path;
-  return s;
-}
-
-QColor TextColour(const QLabel* label) {
-  return label->palette().color(QPalette::WindowText);
+  return {.iruHomeExists = exists, .iruHome = path};
 }
 
 }  // namespace

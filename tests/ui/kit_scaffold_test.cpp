@@ -6,19 +6,11 @@
 
 #include "ui/kit.h"
 #include "ui_test_main.h"
+#include "widget_finders.h"
 
 namespace iruvr::ui {
-namespace {
 
-// The labels of `root` with this role, in child order.
-QList<QLabel*> WithRole(const QWidget* root, const char* role) {
-  QList<QLabel*> out;
-  for (QLabel* label : root->findChildren<QLabel*>())
-    if (label->property("role").toString() == QLatin1String(role)) out.append(label);
-  return out;
-}
-
-}  // namespace
+using test::WithRole;
 
 class KitScaffoldTest : public QObject {
   Q_OBJECT

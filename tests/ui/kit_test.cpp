@@ -8,9 +8,12 @@
 #include "ui/art.h"
 #include "ui/kit.h"
 #include "ui_test_main.h"
+#include "widget_finders.h"
 
 namespace iruvr::ui {
 namespace {
+
+using test::TextColour;
 
 // Counts what a widget is asked to do: restyle or repaint.
 class EventCounter : public QObject {
@@ -53,10 +56,6 @@ void ShowSettled(QWidget* widget) {
 void Settle() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-}
-
-QColor TextColour(const QWidget* widget) {
-  return widget->palette().color(QPalette::WindowText);
 }
 
 const char* OrNull(const QByteArray& text) {

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/event_log.h"
@@ -18,6 +19,7 @@
 #include "ui/page_table.h"
 #include "ui/window_geometry.h"
 #include "ui_test_main.h"
+#include "widget_finders.h"
 
 Q_DECLARE_METATYPE(iruvr::AppSettings)
 
@@ -38,17 +40,13 @@ std::filesystem::path SettingsFile() {
 }
 
 QList<QLabel*> Chips(const MainWindow& window) {
-  QList<QLabel*> chips;
-  for (QLabel* label : window.findChildren<QLabel*>())
-    if (label->objectName() == QLatin1String("chip")) chips.append(label);
-  return chips;  // in creation order: game, vJoy, VR
+  return test::LabelsNamed(&window, "chip");  // in creation order: game, vJoy, VR
 }
 
 // A label of `page` whose role is `role`, holding `text`.
 bool Shows(const QWidget* page, const char* role, const QString& text) {
-  for (const QLabel* label : page->findChildren<QLabel*>())
-    if (label->property("role").toString() == QLatin1String(role) && label->text() == text) return true;
-  return false;
+  const QList<QLabel*> labels = test::WithRole(page, role);
+  return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == text; });
 }
 
 // The text of the top bar's label whose role is `role`.

@@ -13,6 +13,7 @@
 #include "ui/kit.h"
 #include "ui/overview_page.h"
 #include "ui_test_main.h"
+#include "widget_finders.h"
 
 Q_DECLARE_METATYPE(iruvr::ProbeSnapshot)
 
@@ -23,20 +24,14 @@ using iruvr::ui::Dot;
 using iruvr::ui::OverviewPage;
 using iruvr::ui::ToastTone;
 
-QLabel* FindLabel(const QWidget* root, const QString& text) {
-  for (QLabel* label : root->findChildren<QLabel*>()) {
-    if (label->text() == text) return label;
-  }
-  return nullptr;
-}
-
-QString Role(const QWidget* widget) {
-  return widget->property("role").toString();
-}
+using iruvr::test::DotColour;
+using iruvr::test::LabelsNamed;
+using iruvr::test::LabelWithText;
+using iruvr::test::Role;
 
 // The card that holds the label with this text (a tile title, a step number, a card heading).
 QWidget* CardOf(const QWidget* page, const QString& text) {
-  QLabel* label = FindLabel(page, text);
+  QLabel* label = LabelWithText(page, text);
   return label ? label->parentWidget() : nullptr;
 }
 
@@ -59,19 +54,10 @@ TileView Tile(const QWidget* page, const QString& title) {
   return tile;
 }
 
-// Dots keep their colour to themselves: read it back from the painting.
-QColor DotColour(Dot* dot) {
-  const QImage image = dot->grab().toImage();
-  return image.pixelColor(image.width() / 2, image.height() / 2);
-}
-
 QLabel* StepBadge(const QWidget* page, const QString& number) {
   QWidget* card = CardOf(page, number);
-  if (!card) return nullptr;
-  for (QLabel* label : card->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (label->objectName() == QLatin1String("badge")) return label;
-  }
-  return nullptr;
+  const QList<QLabel*> badges = card ? LabelsNamed(card, "badge", true) : QList<QLabel*>{};
+  return badges.isEmpty() ? nullptr : badges.first();
 }
 
 struct LogRow {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A small program the tests copy into folders of their choosing: it answers what the product would see there.
-// Usage: logic_probe exe-dir|iru-home OUT_FILE, or logic_probe sleep SECONDS (a stand-in for a running game).
+// Usage: platform_probe exe-dir|iru-home OUT_FILE, or platform_probe sleep SECONDS (a stand-in for a running game).
 #include <chrono>
 #include <fstream>
 #include <string>

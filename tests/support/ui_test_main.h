@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "sandbox.h"
+
 namespace iruvr::test {
 
 // Enters the sandbox and sets the offscreen platform; before the application object exists.
 void PrepareUiTest();
 // The program's start-up on the application object; returns the font family in use.
 QString ApplyProgramLook(QApplication& app);
-// Removes the sandbox unless IRUVR_KEEP_SANDBOX is set.
-void FinishUiTest();
 
 }  // namespace iruvr::test
 
@@ -24,6 +24,6 @@ void FinishUiTest();
     iruvr::test::ApplyProgramLook(app);             \
     TestClass test;                                 \
     const int rc = QTest::qExec(&test, argc, argv); \
-    iruvr::test::FinishUiTest();                    \
+    iruvr::test::LeaveSandbox();                    \
     return rc;                                      \
   }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui_test_main.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/startup.h"
 #include "platform/os.h"
 #include "sandbox.h"
@@ -17,11 +14,6 @@ void PrepareUiTest() {
 
 QString ApplyProgramLook(QApplication& app) {
   return StartUp(app).family;
-}
-
-void FinishUiTest() {
-  std::error_code ec;
-  if (!std::getenv("IRUVR_KEEP_SANDBOX")) std::filesystem::remove_all(SandboxDir(), ec);
 }
 
 }  // namespace iruvr::test

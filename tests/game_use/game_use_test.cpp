@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "game_folder.h"
 #include "keymap/binds_reader.h"
 #include "keymap/keymap.h"
 #include "platform/os.h"
@@ -32,13 +33,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 // The keyboard preset as a player saved it after changing three bindings.
 std::string PlayersEdit() {
-  std::string text = Shipped("iru-vr-keyboard-mouse.binds");
-  text = Replace(text, "PresetName=\"IRU-VR 键鼠\"", "PresetName=\"Custom\"");
-  text = Replace(text, "Key=\"Key_A\" />", "Key=\"Key_Q\" />", "<YawLeftButton>");
-  text = Replace(text, "Key=\"Key_Tab\" />",
-                 "Key=\"Key_Tab\"><Modifier Device=\"Keyboard\" Key=\"Key_LeftShift\" /></Primary>", "<UseBoostJuice>");
-  text = Replace(text, "Device=\"Keyboard\" Key=\"Key_D\"", "Device=\"{NoDevice}\" Key=\"\"", "<YawRightButton>");
-  return text;
+  return test::PlayersEdit(Shipped("iru-vr-keyboard-mouse.binds"));
 }
 
 struct Fixture {
@@ -46,17 +41,9 @@ struct Fixture {
 };
 
 Fixture MakeFixture(const std::string& startPreset) {
-  Fixture f;
-  f.game = test::SandboxDir() / "Steam Library" / "steamapps" / "common" / "Elite Dangerous";
-  f.schemes = test::MakeDir(f.game / "Products" / "elite-dangerous-odyssey-64" / "ControlSchemes");
-  test::WriteFile(
-      f.schemes / "KeyboardMouseOnly.binds",
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Root PresetName=\"KeyboardMouseOnly\" MajorVersion=\"4\" "
-      "MinorVersion=\"0\">\n\t<KeyboardLayout>en-US</KeyboardLayout>\n</Root>\n");
-  f.bindings = test::MakeDir(test::SandboxDir() / "玩家 绑定" / "Bindings");
-  test::WriteFile(f.bindings / "StartPreset.4.start", startPreset);
-  os::SetEnvVar(L"IRU_VR_BINDINGS_DIR", W(f.bindings));
-  return f;
+  const auto game = test::MakeGame(test::SandboxDir() / "Steam Library" / "steamapps" / "common" / "Elite Dangerous");
+  test::AddGamePreset(game.schemes, "KeyboardMouseOnly");
+  return {game.root, game.schemes, test::MakePlayerBindings(startPreset)};
 }
 
 TEST(GameUse, ResolvesEachPartToItsKindOfPreset) {
@@ -183,5 +170,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int rc = RUN_ALL_TESTS();
+  iruvr::test::LeaveSandbox();
+  return rc;
 }
