@@ -34,7 +34,10 @@ QWidget* CardTitled(const QGridLayout& grid, const QString& title) {
 }
 
 ProbeSnapshot Home(bool exists, const std::wstring& path) {
-  return {.iruHomeExists = exists, .iruHome = path};
+  ProbeSnapshot s;
+  s.iruHomeExists = exists;
+  s.iruHome = path;
+  return s;
 }
 
 }  // namespace

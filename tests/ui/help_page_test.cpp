@@ -29,7 +29,10 @@ QLabel* LineAfter(const HelpPage& page, const char* caption) {
 }
 
 ProbeSnapshot Home(bool exists, const std::wstring& path) {
-  return {.iruHomeExists = exists, .iruHome = path};
+  ProbeSnapshot s;
+  s.iruHomeExists = exists;
+  s.iruHome = path;
+  return s;
 }
 
 }  // namespace
