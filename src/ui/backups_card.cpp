@@ -21,6 +21,7 @@ QString SizeText(std::uintmax_t bytes) {
 
 BackupsCard::BackupsCard(Actions actions, QWidget* parent) : QFrame(parent), actions_(std::move(actions)) {
   QVBoxLayout* box = MakeCardColumn(this, 8);
+  setAccessibleName(QStringLiteral("备份与回滚"));
   badge_ = MakeBadge(QString(), "tag");
   QHBoxLayout* head = MakeCardHead(QStringLiteral("备份与回滚"), badge_);
   folder_ = MakeButton(QStringLiteral("打开 ControlSchemes 文件夹"), "ghost", 0, 34);
@@ -60,7 +61,8 @@ void BackupsCard::show(const std::vector<PresetBackups>& all, bool folderKnown) 
     line->addStretch(1);
     line->addWidget(MakeLabel(QStringLiteral("最新 ") + U8(BackupTimeText(p.backups.front().when.time)), "descSm"), 0,
                     Qt::AlignVCenter);
-    QPushButton* view = MakeButton(QStringLiteral("查看"), "quiet", 64, 30);
+    QPushButton* view =
+        Named(MakeButton(QStringLiteral("查看"), "quiet", 64, 30), QStringLiteral("查看备份：") + U8(preset.name));
     const int index = p.preset;
     connect(view, &QPushButton::clicked, this, [this, index] { openDialog(index); });
     line->addWidget(view, 0, Qt::AlignVCenter);
@@ -106,7 +108,8 @@ QDialog* BackupsCard::openDialog(int preset) {
     if (b.sameAsCurrent) line->addWidget(MakeBadge(QStringLiteral("= 当前"), "ok"), 0, Qt::AlignVCenter);
     if (b.sameAsShipped) line->addWidget(MakeBadge(QStringLiteral("= 官方预设"), "info"), 0, Qt::AlignVCenter);
     if (!b.readable) line->addWidget(MakeBadge(QStringLiteral("无法读取"), "error"), 0, Qt::AlignVCenter);
-    QPushButton* restore = MakeButton(QStringLiteral("恢复"), "ghost", 80, 32);
+    QPushButton* restore =
+        Named(MakeButton(QStringLiteral("恢复"), "ghost", 80, 32), QStringLiteral("恢复：") + FromWide(b.name));
     restore->setEnabled(b.readable && !b.sameAsCurrent);
     const BackupEntry entry = b;
     connect(restore, &QPushButton::clicked, dialog, [this, preset, entry, dialog] {

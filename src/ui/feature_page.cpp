@@ -18,7 +18,7 @@ QString Text(const char* utf8) {
 }
 
 QFrame* MakeItemCard(const FeatureItem& item) {
-  auto* card = MakeCard("card", 104);
+  auto* card = Named(MakeCard("card", 104), Text(item.title));
   auto* box = MakeBox<QVBoxLayout>(card, QMargins(20, 16, 16, 16), 8);
 
   auto* row = new QHBoxLayout;

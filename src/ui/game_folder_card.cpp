@@ -17,6 +17,7 @@ GameFolderCard::GameFolderCard(Actions actions, QWidget* parent) : QFrame(parent
   setObjectName(QStringLiteral("card"));
   setFrameShape(QFrame::NoFrame);
   setMinimumHeight(96);
+  setAccessibleName(QStringLiteral("游戏安装目录"));
   auto* box = MakeBox<QHBoxLayout>(this, QMargins(20, 14, 18, 14), 14);
 
   auto* left = new QVBoxLayout;

@@ -50,6 +50,7 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
   QVBoxLayout* box = MakeCardColumn(this, 8);
   badge_ = MakeBadge(QStringLiteral("未找到目录"), "idle");
   box->addLayout(MakeCardHead(QStringLiteral("游戏当前使用"), badge_));
+  setAccessibleName(QStringLiteral("游戏当前使用"));
 
   auto* where = new QHBoxLayout;
   where->setSpacing(8);
@@ -76,7 +77,8 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
     row.name = MakeLabel(QString(), "itemTitle");
     row.kind = MakeBadge(QString(), "idle");
     row.detail = MakeLabel(QString(), "descSm");
-    row.compare = MakeButton(QStringLiteral("对比"), "quiet", 64, 30);
+    row.compare =
+        Named(MakeButton(QStringLiteral("对比"), "quiet", 64, 30), QStringLiteral("对比：") + U8(kPartWords[i]));
     connect(row.compare, &QPushButton::clicked, this, [this, i] {
       if (compare_) compare_(use_.parts[i]);
     });

@@ -33,7 +33,7 @@ QVBoxLayout* Field(const char* caption, const QString& value) {
 
 // Unlike the other pages' header cards: no badge, and kicker, title and text evenly spaced.
 QFrame* MakeAboutCard() {
-  auto* card = MakeCard("card", 118);
+  auto* card = Named(MakeCard("card", 118), U8("关于 IRU-VR"));
   auto* box = MakeBox<QVBoxLayout>(card, kHeaderCardMargins, 6);
   box->addWidget(MakeLabel(QStringLiteral("ABOUT & LICENSES"), "kicker"));
   box->addWidget(MakeLabel(U8("关于 IRU-VR"), "title"));
@@ -44,7 +44,7 @@ QFrame* MakeAboutCard() {
 }
 
 QFrame* MakeVersionCard() {
-  auto* card = MakeCard("card", 158);
+  auto* card = Named(MakeCard("card", 158), U8("版本与作者"));
   auto* box = MakeBox<QVBoxLayout>(card, kCardMargins, 8);
   box->addWidget(MakeLabel(U8("版本与作者"), "h3"));
   auto* row = new QHBoxLayout;
@@ -59,7 +59,7 @@ QFrame* MakeVersionCard() {
 }
 
 QFrame* MakeLicenceCard() {
-  auto* card = MakeCard("card");
+  auto* card = Named(MakeCard("card"), U8("第三方组件与许可"));
   auto* box = MakeBox<QVBoxLayout>(card, kCardMargins, 9);
   box->addWidget(MakeLabel(U8("第三方组件与许可"), "h3"));
   for (const Licence& entry : kLicences) {
@@ -95,7 +95,7 @@ void HelpPage::buildUi() {
   row->setSpacing(kCardGap);
   row->addWidget(MakeVersionCard(), 1);
 
-  auto* data = MakeCard("card", 158);
+  auto* data = Named(MakeCard("card", 158), U8("数据位置"));
   auto* box = MakeBox<QVBoxLayout>(data, kCardMargins, 6);
   box->addWidget(MakeLabel(U8("数据位置"), "h3"));
   const auto addLine = [box](const char* caption, const QString& text) {

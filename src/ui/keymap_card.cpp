@@ -36,6 +36,7 @@ std::wstring FileOfPart(const SlotUse& part) {
 KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(std::move(toast)) {
   setObjectName(QStringLiteral("card"));
   setFrameShape(QFrame::NoFrame);
+  setAccessibleName(QStringLiteral("键位图"));
   auto* box = MakeBox<QVBoxLayout>(this, kCardMargins, 12);
 
   auto* tabs = new QHBoxLayout;
@@ -57,6 +58,7 @@ KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(
   previewRow->setSpacing(18);
   preview_ = new QLabel;
   preview_->setObjectName(QStringLiteral("kmPreview"));
+  preview_->setAccessibleName(QStringLiteral("键位图预览"));
   // The frame rule gives no text colour: without a role the missing-image text would be dark on dark.
   preview_->setProperty("role", QStringLiteral("muted"));
   preview_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
@@ -96,7 +98,7 @@ KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(
 
 void KeymapCard::addTab(QLayout* tabs, const QString& text) {
   const int tab = static_cast<int>(tabs_.size());
-  auto* button = new QPushButton(text);
+  auto* button = Named(new QPushButton(text), QStringLiteral("键位图：") + text);
   button->setProperty("variant", QStringLiteral("tab"));
   button->setCheckable(true);
   button->setCursor(Qt::PointingHandCursor);

@@ -116,7 +116,7 @@ QVBoxLayout* MakeStack(std::initializer_list<QWidget*> widgets, int spacing) {
 
 QFrame* MakeHeaderCard(const QString& kicker, const QString& title, QLabel* badge, const QString& description,
                        int minimumHeight) {
-  QFrame* card = MakeCard("card", minimumHeight);
+  QFrame* card = Named(MakeCard("card", minimumHeight), title);
   auto* box = MakeBox<QVBoxLayout>(card, kHeaderCardMargins, 8);
   auto* top = new QHBoxLayout;
   top->addLayout(MakeStack({MakeLabel(kicker, "kicker"), MakeLabel(title, "title")}, 4), 1);

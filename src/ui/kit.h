@@ -42,6 +42,13 @@ QLabel* MakeFlowLabel(const QString& text, const char* role);
 // Flowing text the user can select for copying, such as a path.
 QLabel* MakeSelectableLine(const QString& text, const char* role);
 
+// `widget` with the name a screen reader, Windows UI Automation and the tests know it by; returns it.
+template <typename Widget>
+Widget* Named(Widget* widget, const QString& name) {
+  widget->setAccessibleName(name);
+  return widget;
+}
+
 // A card's first row: its title, then `badge` (may be null) at the right.
 QHBoxLayout* MakeCardHead(const QString& title, QLabel* badge);
 // A card that is a class of its own: the card's look and its column layout, kCardMargins around.

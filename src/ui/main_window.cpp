@@ -152,9 +152,9 @@ QWidget* MainWindow::buildTopBar() {
   // The two lines as one block in the middle of the bar, not spread over its height.
   top->setAlignment(titles, Qt::AlignVCenter);
   top->addStretch(1);
-  chipGame_ = MakeChip(QString(), "idle");
-  chipVJoy_ = MakeChip(QString(), "idle");
-  chipVr_ = MakeChip(QString(), "idle");
+  chipGame_ = Named(MakeChip(QString(), "idle"), QStringLiteral("游戏状态"));
+  chipVJoy_ = Named(MakeChip(QString(), "idle"), QStringLiteral("vJoy 状态"));
+  chipVr_ = Named(MakeChip(QString(), "idle"), QStringLiteral("SteamVR 状态"));
   for (QLabel* chip : {chipGame_, chipVJoy_, chipVr_}) top->addWidget(chip, 0, Qt::AlignVCenter);
   return topBar;
 }

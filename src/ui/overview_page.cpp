@@ -29,7 +29,7 @@ using palette::kWarn;
 constexpr QMargins kSmallCardMargins{18, 14, 18, 14};
 
 QFrame* MakeTile(const QString& title, StatusTile& tile) {
-  QFrame* card = MakeCard("card", 126);
+  QFrame* card = Named(MakeCard("card", 126), title);
   auto* box = MakeBox<QVBoxLayout>(card, kSmallCardMargins, 6);
   box->addWidget(MakeLabel(title, "label"));
   auto* row = new QHBoxLayout;
@@ -53,7 +53,7 @@ void Show(const StatusTile& tile, const QColor& colour, const QString& status, c
 
 QFrame* MakeStep(const QString& number, const QString& title, const QString& text, const QString& badgeText,
                  const char* tone, QLabel** badge) {
-  QFrame* card = MakeCard("card", 116);
+  QFrame* card = Named(MakeCard("card", 116), title);
   auto* box = MakeBox<QVBoxLayout>(card, QMargins(20, 14, 16, 14), 6);
   auto* head = new QHBoxLayout;
   head->addWidget(MakeLabel(number, "stepNo"));
@@ -69,7 +69,7 @@ QFrame* MakeStep(const QString& number, const QString& title, const QString& tex
 }
 
 QFrame* MakeBottomCard(const QString& title, QVBoxLayout** box) {
-  QFrame* card = MakeCard("card", 176);
+  QFrame* card = Named(MakeCard("card", 176), title);
   *box = MakeBox<QVBoxLayout>(card, kSmallCardMargins, 8);
   (*box)->addWidget(MakeLabel(title, "h3"));
   return card;
@@ -116,7 +116,7 @@ void OverviewPage::build() {
 }
 
 QWidget* OverviewPage::buildHero() {
-  QFrame* hero = MakeCard("card", 176);
+  QFrame* hero = Named(MakeCard("card", 176), QStringLiteral("欢迎回来，指挥官"));
   auto* heroRow = MakeBox<QHBoxLayout>(hero, QMargins(28, 20, 18, 20), 10);
   QLabel* pitch = MakeWrappedLabel(
       QStringLiteral(

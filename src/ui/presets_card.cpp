@@ -16,6 +16,7 @@ namespace iruvr::ui {
 PresetsCard::PresetsCard(Actions actions, QWidget* parent) : QFrame(parent), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("card"));
   setFrameShape(QFrame::NoFrame);
+  setAccessibleName(QStringLiteral("官方预设"));
   auto* box = MakeBox<QVBoxLayout>(this, QMargins(20, 16, 18, 12), 0);
 
   count_ = MakeBadge(QStringLiteral("0 / 0 已安装"), "idle");
@@ -54,16 +55,18 @@ QWidget* PresetsCard::buildRow(int index) {
   box->addLayout(text, 1);
 
   Row widgets;
-  widgets.status = MakeBadge(QStringLiteral("未安装"), "idle");
+  widgets.status = Named(MakeBadge(QStringLiteral("未安装"), "idle"), QStringLiteral("安装状态：") + U8(preset.name));
   box->addWidget(widgets.status, 0, Qt::AlignVCenter);
   if (!preset.keymap.empty()) {
-    QPushButton* show = MakeButton(QStringLiteral("键位图"), "quiet", 74, 32);
+    QPushButton* show =
+        Named(MakeButton(QStringLiteral("键位图"), "quiet", 74, 32), QStringLiteral("查看键位图：") + U8(preset.name));
     connect(show, &QPushButton::clicked, this, [this, index] {
       if (actions_.showKeymap) actions_.showKeymap(index);
     });
     box->addWidget(show, 0, Qt::AlignVCenter);
   }
-  widgets.install = MakeButton(QStringLiteral("安装"), "ghost", 96, 34);
+  widgets.install =
+      Named(MakeButton(QStringLiteral("安装"), "ghost", 96, 34), QStringLiteral("安装：") + U8(preset.name));
   connect(widgets.install, &QPushButton::clicked, this, [this, index] {
     if (actions_.install) actions_.install(index);
   });

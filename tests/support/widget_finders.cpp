@@ -37,6 +37,16 @@ QList<QLabel*> LabelsNamed(const QWidget* root, const char* name, bool directOnl
   return out;
 }
 
+QWidget* WidgetNamed(const QWidget* root, const QString& name) {
+  QWidget* found = nullptr;
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (widget->accessibleName() != name) continue;
+    if (found) return nullptr;
+    found = widget;
+  }
+  return found;
+}
+
 QColor DotColour(QWidget* dot) {
   const QImage image = dot->grab().toImage();
   return image.pixelColor(image.width() / 2, image.height() / 2);

@@ -22,6 +22,13 @@ QList<QLabel*> WithRole(const QWidget* root, const char* role);
 // The labels below `root` with this object name (badge, chip), in child order; only its own children when
 // `directOnly`.
 QList<QLabel*> LabelsNamed(const QWidget* root, const char* name, bool directOnly = false);
+// The widget below `root` that the window names `name` for screen readers (its accessible name); null when no
+// widget or more than one has that name.
+QWidget* WidgetNamed(const QWidget* root, const QString& name);
+template <typename Widget>
+Widget* Named(const QWidget* root, const QString& name) {
+  return qobject_cast<Widget*>(WidgetNamed(root, name));
+}
 // A status dot keeps its colour to itself: read it back from the painting.
 QColor DotColour(QWidget* dot);
 // The text colour the style sheet gave `widget`.

@@ -487,8 +487,8 @@ class BindingsPageTest : public QObject {
                           iruvr::U8(preset.device) + QStringLiteral("  ·  预设名 ") + iruvr::U8(preset.presetName)));
 
     // Clicking the selected tab keeps it on; later syncs, even after a state change, leave the choice alone.
-    Tabs(h.page.get())[2]->click();
-    Tabs(h.page.get())[2]->click();
+    iruvr::test::Named<QPushButton>(h.page.get(), QStringLiteral("键位图：X56"))->click();
+    iruvr::test::Named<QPushButton>(h.page.get(), QStringLiteral("键位图：X56"))->click();
     QCOMPARE(CheckedTabs(h.page.get()), QList<int>{2});
     InstallByHand(iruvr::os::FsPath(h.app.gameDir), 0);
     h.page->onDetect();
@@ -572,7 +572,7 @@ class BindingsPageTest : public QObject {
     QLabel* preview = Preview(h.page.get());
     QCOMPARE(preview->pixmap().size(), QSize(404, 202));
 
-    Tabs(h.page.get())[2]->click();
+    iruvr::test::Named<QPushButton>(h.page.get(), QStringLiteral("键位图：丁"))->click();
     QVERIFY(preview->pixmap().isNull());
     QCOMPARE(preview->text(), QStringLiteral("键位图缺失：resources/keymaps/later.png"));
     // Legible on the dark frame, whose own lightness stays below 30.
@@ -582,8 +582,8 @@ class BindingsPageTest : public QObject {
     QVERIFY(h.page->findChildren<QDialog*>().isEmpty());
 
     WriteImage(iruvr::os::FsPath(iruvr::KeymapDir()) / "later.png", 808, 454);
-    Tabs(h.page.get())[0]->click();
-    Tabs(h.page.get())[2]->click();
+    iruvr::test::Named<QPushButton>(h.page.get(), QStringLiteral("键位图：甲"))->click();
+    iruvr::test::Named<QPushButton>(h.page.get(), QStringLiteral("键位图：丁"))->click();
     QVERIFY(preview->text().isEmpty());
     QCOMPARE(preview->pixmap().size(), QSize(404, 227));
     h.page->openZoom();

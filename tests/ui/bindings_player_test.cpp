@@ -162,27 +162,25 @@ class BindingsPlayerTest : public QObject {
 
     QDialog* dialog = card->openDialog(0);
     QVERIFY(dialog);
-    QList<QPushButton*> restores;
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-      if (b->text() == QStringLiteral("恢复")) restores.push_back(b);
-    QCOMPARE(restores.size(), 3);
-    QVERIFY(restores[0]->isEnabled());
-    QVERIFY(!restores[1]->isEnabled());  // it holds the current bytes
+    const auto restore = [&](const char* stamp) {
+      return iruvr::test::Named<QPushButton>(
+          dialog,
+          QStringLiteral("恢复：%1.iru-backup-%2").arg(QString::fromStdString(preset.file), QLatin1String(stamp)));
+    };
+    QVERIFY(restore("20261219-093001-2")->isEnabled());
+    QVERIFY(!restore("20261219-093001")->isEnabled());  // it holds the current bytes
     QVERIFY(LabelWithText(dialog, QStringLiteral("= 当前")));
     QVERIFY(LabelWithText(dialog, QStringLiteral("= 官方预设")));
 
     h.confirmAnswer = false;
-    restores[2]->click();
+    restore("20261219-083217")->click();
     QCOMPARE(ReadFile(target), std::string("current edit"));
     QCOMPARE(h.questions.back(), QStringLiteral("用 2026-12-19 08:32:17 的备份替换当前的 %1？当前文件会先备份。")
                                      .arg(QString::fromStdString(preset.file)));
 
     dialog = card->openDialog(0);
     h.confirmAnswer = true;
-    restores.clear();
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-      if (b->text() == QStringLiteral("恢复")) restores.push_back(b);
-    restores[2]->click();
+    restore("20261219-083217")->click();
     QCOMPARE(ReadFile(target), std::string("oldest edit"));
     QCOMPARE(h.toasts.back().tone, ToastTone::ok);
     QCOMPARE(h.toasts.back().text,

@@ -22,15 +22,9 @@ QLabel* FooterOf(const FeaturePage& page) {
   return muted.size() == 1 ? muted.first() : nullptr;
 }
 
-// The item card in the grid whose title reads `title`.
+// The item card of the grid's page that is named `title`.
 QWidget* CardTitled(const QGridLayout& grid, const QString& title) {
-  for (int i = 0; i < grid.count(); ++i) {
-    QWidget* card = grid.itemAt(i)->widget();
-    if (!card) continue;
-    const QList<QLabel*> titles = WithRole(card, "h2");
-    if (titles.size() == 1 && titles.first()->text() == title) return card;
-  }
-  return nullptr;
+  return test::WidgetNamed(grid.parentWidget(), title);
 }
 
 ProbeSnapshot Home(bool exists, const std::wstring& path) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 #include <algorithm>
@@ -160,6 +161,23 @@ class MainWindowTest : public QObject {
     QVERIFY(Shows(Page(window, 0), "statusTitle", running));
   }
 
+  // A screen reader, UI Automation and the tests tell every control apart by its name: the rows' repeated
+  // "安装" and "对比" buttons included.
+  void everyButtonOfEveryPageHasANameOfItsOwn() {
+    MainWindow window;
+    window.show();
+    for (int i = 0; i < kPageCount; ++i) window.setPage(i);
+    QSet<QString> seen;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+      const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+      QVERIFY2(!name.isEmpty(), qPrintable(button->objectName()));
+      QVERIFY2(!seen.contains(name), qPrintable(name));
+      seen.insert(name);
+    }
+    QVERIFY(iruvr::test::Named<QWidget>(&window, QStringLiteral("官方预设")));
+    QVERIFY(iruvr::test::Named<QPushButton>(&window, QStringLiteral("安装：键鼠")));
+  }
+
   void eachNavButtonShowsItsPage() {
     MainWindow window;
     window.show();
@@ -201,12 +219,14 @@ class MainWindowTest : public QObject {
     window.app().snapshot.vjoy.level = static_cast<VJoyLevel>(vjoyLevel);
     window.app().snapshot.steamVrRunning = true;
     window.refreshChrome();
-    const QList<QLabel*> chips = Chips(window);
-    QCOMPARE(chips.size(), 3);
-    QCOMPARE(chips[1]->text(), text);
-    QCOMPARE(chips[1]->property("tone").toString(), tone);
-    QCOMPARE(chips[2]->text(), QStringLiteral("SteamVR 在线"));
-    QCOMPARE(chips[2]->property("tone").toString(), QStringLiteral("info"));
+    QCOMPARE(Chips(window).size(), 3);
+    auto* vjoy = iruvr::test::Named<QLabel>(&window, QStringLiteral("vJoy 状态"));
+    auto* vr = iruvr::test::Named<QLabel>(&window, QStringLiteral("SteamVR 状态"));
+    QVERIFY(vjoy && vr);
+    QCOMPARE(vjoy->text(), text);
+    QCOMPARE(vjoy->property("tone").toString(), tone);
+    QCOMPARE(vr->text(), QStringLiteral("SteamVR 在线"));
+    QCOMPARE(vr->property("tone").toString(), QStringLiteral("info"));
   }
 
   void closingMaximisedSavesTheNormalGeometry() {
