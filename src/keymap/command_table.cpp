@@ -89,7 +89,7 @@ const CommandRow kRows[] = {
     {"RollCameraRight", "相机右滚", Context::misc, Group::camera},
     {"ToggleRotationLock", "稳定器", Context::misc, Group::camera},
     {"FixCameraRelativeToggle", "相机/飞船", Context::misc, Group::camera},
-    {"FixCameraWorldToggle", "附着相机", Context::misc, Group::camera},
+    {"FixCameraWorldToggle", "附着/分离", Context::misc, Group::camera},
     {"QuitCamera", "退出相机", Context::misc, Group::camera},
     {"ToggleAdvanceMode", "变焦/虚化", Context::misc, Group::camera},
     {"FreeCamZoomIn", "增加变焦", Context::misc, Group::camera},
@@ -119,7 +119,7 @@ const CommandRow kRows[] = {
 
     // General · colonisation facility placement (the placement camera of the ship's colonisation suite)
     {"PlaceSettlement", "放置设施", Context::ship, Group::camera},
-    {"ChangeConstructionOption", "切换建造", Context::ship, Group::camera},
+    {"ChangeConstructionOption", "建造选项", Context::ship, Group::camera},
     {"RotateSettlement", "旋转设施", Context::ship, Group::camera},
     {"RotateSettlementLeft", "设施左转", Context::ship, Group::camera},
     {"RotateSettlementRight", "设施右转", Context::ship, Group::camera},
@@ -146,7 +146,7 @@ const CommandRow kRows[] = {
 
     // Ship · mouse controls
     {"MouseReset", "重置鼠标", Context::ship, Group::flight},
-    {"BlockMouseDecay", "停相对鼠标", Context::ship, Group::flight},
+    {"BlockMouseDecay", "禁用相对鼠标", Context::ship, Group::flight},
 
     // Ship · flight rotation
     {"YawAxisRaw", "偏航", Context::ship, Group::flight},
