@@ -1,186 +1,79 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/commands.h"
-#include "qtext/qtext.h"
 
-#include <algorithm>
-#include <iterator>
+#include <QHash>
+#include <QRegularExpression>
+
+#include "keymap/command_table.h"
+#include "qtext/qtext.h"
 
 namespace iruvr::keymap {
 namespace {
 
-struct Row {
-  const char* name;
-  const char* label;
-  Context context;
-};
-
-// The commands our presets bind, with the short Chinese label the keymap prints.
-const Row kCommands[] = {
-    {"YawAxisRaw", "偏航", Context::ship},
-    {"YawLeftButton", "左偏航", Context::ship},
-    {"YawRightButton", "右偏航", Context::ship},
-    {"RollAxisRaw", "滚转", Context::ship},
-    {"RollLeftButton", "左滚转", Context::ship},
-    {"RollRightButton", "右滚转", Context::ship},
-    {"PitchAxisRaw", "俯仰", Context::ship},
-    {"PitchUpButton", "抬头", Context::ship},
-    {"PitchDownButton", "低头", Context::ship},
-    {"LateralThrustRaw", "横向推进", Context::ship},
-    {"LeftThrustButton", "左平移", Context::ship},
-    {"RightThrustButton", "右平移", Context::ship},
-    {"VerticalThrustRaw", "垂直推进", Context::ship},
-    {"UpThrustButton", "上升", Context::ship},
-    {"DownThrustButton", "下降", Context::ship},
-    {"AheadThrust", "前后推进", Context::ship},
-    {"ForwardThrustButton", "前推", Context::ship},
-    {"BackwardThrustButton", "后推", Context::ship},
-    {"ThrottleAxis", "油门", Context::ship},
-    {"ToggleReverseThrottleInput", "反推", Context::ship},
-    {"ForwardKey", "加速", Context::ship},
-    {"BackwardKey", "减速", Context::ship},
-    {"SetSpeedMinus100", "全速倒车", Context::ship},
-    {"SetSpeedZero", "停车", Context::ship},
-    {"SetSpeed50", "半速", Context::ship},
-    {"SetSpeed75", "75%速度", Context::ship},
-    {"SetSpeed100", "全速", Context::ship},
-    {"ToggleFlightAssist", "飞行辅助", Context::ship},
-    {"UseBoostJuice", "加力", Context::ship},
-    {"HyperSuperCombination", "跃迁", Context::ship},
-    {"Supercruise", "超巡", Context::ship},
-    {"Hyperspace", "超空间跳跃", Context::ship},
-    {"DisableRotationCorrectToggle", "旋转修正", Context::ship},
-    {"OrbitLinesToggle", "轨道线", Context::ship},
-    {"LandingGearToggle", "起落架", Context::ship},
-    {"ToggleCargoScoop", "货舱口", Context::ship},
-    {"ShipSpotLightToggle", "探照灯", Context::ship},
-    {"NightVisionToggle", "夜视", Context::ship},
-    {"HeadLookToggle", "头部视角", Context::ship},
-    {"SelectTarget", "前方目标", Context::ship},
-    {"CycleNextTarget", "下一目标", Context::ship},
-    {"CyclePreviousTarget", "上一目标", Context::ship},
-    {"SelectHighestThreat", "最大威胁", Context::ship},
-    {"CycleNextHostileTarget", "下一敌对", Context::ship},
-    {"CyclePreviousHostileTarget", "上一敌对", Context::ship},
-    {"CycleNextSubsystem", "下一子系统", Context::ship},
-    {"CyclePreviousSubsystem", "上一子系统", Context::ship},
-    {"TargetNextRouteSystem", "航线目标", Context::ship},
-    {"PrimaryFire", "主武器", Context::ship},
-    {"SecondaryFire", "副武器", Context::ship},
-    {"CycleFireGroupNext", "下一火力组", Context::ship},
-    {"CycleFireGroupPrevious", "上一火力组", Context::ship},
-    {"DeployHardpointToggle", "武器挂点", Context::ship},
-    {"DeployHeatSink", "散热弹", Context::ship},
-    {"FireChaffLauncher", "箔条", Context::ship},
-    {"ChargeECM", "电子反制", Context::ship},
-    {"UseShieldCell", "护盾电池", Context::ship},
-    {"IncreaseEnginesPower", "能量→引擎", Context::ship},
-    {"IncreaseWeaponsPower", "能量→武器", Context::ship},
-    {"IncreaseSystemsPower", "能量→系统", Context::ship},
-    {"ResetPowerDistribution", "能量均分", Context::ship},
-    {"RadarIncreaseRange", "雷达扩大", Context::ship},
-    {"RadarDecreaseRange", "雷达缩小", Context::ship},
-    {"PlayerHUDModeToggle", "战斗/分析", Context::ship},
-    {"ExplorationFSSEnter", "全频谱扫描", Context::ship},
-    {"UIFocus", "界面焦点", Context::ship},
-    {"FocusLeftPanel", "导航面板", Context::ship},
-    {"FocusRightPanel", "系统面板", Context::ship},
-    {"FocusCommsPanel", "通讯面板", Context::ship},
-    {"FocusRadarPanel", "角色面板", Context::ship},
-    {"QuickCommsPanel", "快速通讯", Context::ship},
-    {"GalaxyMapOpen", "银河地图", Context::ship},
-    {"SystemMapOpen", "星系地图", Context::ship},
-    {"OpenCodexGoToDiscovery", "法典", Context::ship},
-    {"FriendsMenu", "好友", Context::ship},
-    {"Pause", "游戏菜单", Context::ui},
-    {"UI_Up", "界面上", Context::ui},
-    {"UI_Down", "界面下", Context::ui},
-    {"UI_Left", "界面左", Context::ui},
-    {"UI_Right", "界面右", Context::ui},
-    {"UI_Select", "确认", Context::ui},
-    {"UI_Back", "返回", Context::ui},
-    {"CycleNextPanel", "下一标签", Context::ui},
-    {"CyclePreviousPanel", "上一标签", Context::ui},
-    {"CycleNextPage", "下一页", Context::ui},
-    {"CyclePreviousPage", "上一页", Context::ui},
-    {"ExplorationFSSCameraPitch", "扫描俯仰", Context::ship},
-    {"ExplorationFSSCameraYaw", "扫描偏航", Context::ship},
-    {"ExplorationFSSRadioTuningX_Raw", "频率调谐", Context::ship},
-    {"ExplorationFSSZoomIn", "扫描放大", Context::ship},
-    {"ExplorationFSSZoomOut", "扫描缩小", Context::ship},
-    {"ExplorationFSSDiscoveryScan", "蜂鸣扫描", Context::ship},
-    {"ExplorationFSSTarget", "锁定信号", Context::ship},
-    {"ExplorationFSSQuit", "退出扫描", Context::ship},
-    {"SteeringAxis", "转向", Context::srv},
-    {"SteerLeftButton", "左转", Context::srv},
-    {"SteerRightButton", "右转", Context::srv},
-    {"DriveSpeedAxis", "车速", Context::srv},
-    {"IncreaseSpeedButtonMax", "前进", Context::srv},
-    {"DecreaseSpeedButtonMax", "倒车", Context::srv},
-    {"AutoBreakBuggyButton", "手刹", Context::srv},
-    {"VerticalThrustersButton", "跳跃推进", Context::srv},
-    {"ToggleDriveAssist", "驾驶辅助", Context::srv},
-    {"HeadlightsBuggyButton", "车灯", Context::srv},
-    {"ToggleBuggyTurretButton", "炮塔模式", Context::srv},
-    {"BuggyTurretYawAxisRaw", "炮塔转向", Context::srv},
-    {"BuggyTurretPitchAxisRaw", "炮塔俯仰", Context::srv},
-    {"BuggyPrimaryFireButton", "车载主炮", Context::srv},
-    {"BuggySecondaryFireButton", "车载副炮", Context::srv},
-    {"SelectTarget_Buggy", "车载选敌", Context::srv},
-    {"RecallDismissShip", "召回飞船", Context::srv},
-    {"ToggleCargoScoop_Buggy", "车载货舱", Context::srv},
-    {"FocusLeftPanel_Buggy", "导航面板", Context::srv},
-    {"FocusRightPanel_Buggy", "系统面板", Context::srv},
-    {"FocusCommsPanel_Buggy", "通讯面板", Context::srv},
-    {"GalaxyMapOpen_Buggy", "银河地图", Context::srv},
-    {"SystemMapOpen_Buggy", "星系地图", Context::srv},
-    {"HumanoidForwardAxis", "前后移动", Context::foot},
-    {"HumanoidForwardButton", "前进", Context::foot},
-    {"HumanoidBackwardButton", "后退", Context::foot},
-    {"HumanoidStrafeAxis", "左右移动", Context::foot},
-    {"HumanoidStrafeLeftButton", "左移", Context::foot},
-    {"HumanoidStrafeRightButton", "右移", Context::foot},
-    {"HumanoidRotateAxis", "转身", Context::foot},
-    {"HumanoidPitchAxis", "抬头低头", Context::foot},
-    {"HumanoidSprintButton", "冲刺", Context::foot},
-    {"HumanoidWalkButton", "慢走", Context::foot},
-    {"HumanoidCrouchButton", "蹲伏", Context::foot},
-    {"HumanoidJumpButton", "跳跃", Context::foot},
-    {"HumanoidPrimaryInteractButton", "互动", Context::foot},
-    {"HumanoidSecondaryInteractButton", "次要互动", Context::foot},
-    {"HumanoidPrimaryFireButton", "开火", Context::foot},
-    {"HumanoidZoomButton", "瞄准", Context::foot},
-    {"HumanoidThrowGrenadeButton", "手雷", Context::foot},
-    {"HumanoidMeleeButton", "近战", Context::foot},
-    {"HumanoidReloadButton", "换弹", Context::foot},
-    {"HumanoidSwitchWeapon", "切换武器", Context::foot},
-    {"HumanoidSelectPrimaryWeaponButton", "主武器", Context::foot},
-    {"HumanoidSelectSecondaryWeaponButton", "副武器", Context::foot},
-    {"HumanoidSelectUtilityWeaponButton", "工具武器", Context::foot},
-    {"HumanoidHideWeaponButton", "收起武器", Context::foot},
-    {"HumanoidToggleFlashlightButton", "手电筒", Context::foot},
-    {"HumanoidToggleNightVisionButton", "头盔夜视", Context::foot},
-    {"HumanoidToggleShieldsButton", "个人护盾", Context::foot},
-    {"HumanoidHealthPack", "医疗包", Context::foot},
-    {"HumanoidBattery", "能量电池", Context::foot},
-    {"HumanoidItemWheelButton", "物品轮盘", Context::foot},
-    {"HumanoidEmoteWheelButton", "表情轮盘", Context::foot},
-    {"HumanoidToggleToolModeButton", "工具模式", Context::foot},
-    {"GalaxyMapOpen_Humanoid", "银河地图", Context::foot},
-    {"SystemMapOpen_Humanoid", "星系地图", Context::foot},
-    {"FocusCommsPanel_Humanoid", "通讯面板", Context::foot},
-    {"HumanoidToggleMissionHelpPanelButton", "任务帮助", Context::foot},
-    {"PhotoCameraToggle", "外部相机", Context::ship},
-    {"HMDReset", "重置 VR 视角", Context::misc},
-    {"MicrophoneMute", "麦克风", Context::misc},
-};
+// Built on first use: the drawing code looks a command up for every label it prints.
+const QHash<QString, CommandInfo>& Index() {
+  static const QHash<QString, CommandInfo> index = [] {
+    QHash<QString, CommandInfo> out;
+    const auto rows = CommandRows();
+    out.reserve(static_cast<qsizetype>(rows.size()));
+    for (const CommandRow& r : rows) out.insert(QLatin1String(r.name), CommandInfo{U8(r.label), r.context, r.group});
+    return out;
+  }();
+  return index;
+}
 
 }  // namespace
 
+QString GroupName(Group group) {
+  switch (group) {
+    case Group::flight:
+      return QStringLiteral("飞行");
+    case Group::landing:
+      return QStringLiteral("降落");
+    case Group::weapons:
+      return QStringLiteral("武器");
+    case Group::targeting:
+      return QStringLiteral("目标");
+    case Group::systems:
+      return QStringLiteral("系统");
+    case Group::navigation:
+      return QStringLiteral("导航");
+    case Group::panels:
+      return QStringLiteral("面板");
+    case Group::maps:
+      return QStringLiteral("地图");
+    case Group::camera:
+      return QStringLiteral("相机");
+    case Group::srv:
+      return QStringLiteral("SRV");
+    case Group::onFoot:
+      return QStringLiteral("步行");
+    case Group::fighter:
+      return QStringLiteral("战机");
+    case Group::multicrew:
+      return QStringLiteral("多人船员");
+    case Group::scanners:
+      return QStringLiteral("扫描器");
+    case Group::misc:
+      break;
+  }
+  return QStringLiteral("其他");
+}
+
 std::optional<CommandInfo> FindCommand(const QString& name) {
-  const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
-                               [&](const Row& r) { return name == QLatin1String(r.name); });
-  if (it == std::end(kCommands)) return std::nullopt;
-  return CommandInfo{U8(it->label), it->context};
+  const auto& index = Index();
+  const auto it = index.constFind(name);
+  if (it == index.constEnd()) return std::nullopt;
+  return *it;
+}
+
+QString CommandLabel(const QString& name) {
+  if (const auto info = FindCommand(name)) return info->label;
+  // Word breaks: before a capital that follows a small letter, before the last capital of an acronym
+  // ("FSSMouse"), between letters and digits, and at underscores.
+  static const QRegularExpression kBreak(
+      QStringLiteral("_+|(?<=[a-z])(?=[A-Z])|(?<=[A-Z])(?=[A-Z][a-z])|(?<=[A-Za-z])(?=[0-9])|(?<=[0-9])(?=[A-Za-z])"));
+  return name.split(kBreak, Qt::SkipEmptyParts).join(u' ');
 }
 
 }  // namespace iruvr::keymap
