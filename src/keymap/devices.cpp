@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/devices.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
@@ -19,9 +20,8 @@ const KnownDevice* Find(std::span<const KnownDevice> table, QStringView key) {
 }
 
 bool IsHexId(const QString& device) {
-  return device.size() == 8 && std::all_of(device.begin(), device.end(), [](QChar c) {
-           return c.isDigit() || QStringView(u"abcdefABCDEF").contains(c);
-         });
+  static const QRegularExpression kHex(QStringLiteral("^[0-9A-Fa-f]{8}$"));
+  return kHex.match(device).hasMatch();
 }
 
 // Sony's pads, which the game names or writes by id, with their own button marks.

@@ -99,6 +99,7 @@ TEST(Devices, AreKnownByTheGamesNameOrTheirIds) {
       {"00010001", "未知设备 00010001", DeviceKind::other},
       {"SomeNewStick", "SomeNewStick", DeviceKind::other},
       {"0001000G", "0001000G", DeviceKind::other},
+      {"٠٠٠١٠٠٠١", "٠٠٠١٠٠٠١", DeviceKind::other},  // digits, but not hex ones
       {"", "未知设备", DeviceKind::other},
   };
   for (const Row& row : rows) {
