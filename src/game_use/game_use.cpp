@@ -3,10 +3,12 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 
 #include "detect/game_layout.h"
 #include "detect/game_locator.h"
+#include "keymap/devices.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -44,12 +46,49 @@ std::map<QString, std::wstring> GamePresets(const std::wstring& gameDir) {
   return out;
 }
 
+// What a file is made to be played with. A device we cannot tell counts as a stick: the game names pads and
+// keyboards itself, and writes ids for the flight gear it does not know.
+enum class Controls { keyboardMouse, pad, flight };
+
+Controls ControlsOf(const keymap::BindsFile& file) {
+  bool pad = false;
+  const auto take = [&pad](const keymap::Input& in) {
+    switch (keymap::DescribeDevice(in.device).kind) {
+      case keymap::DeviceKind::keyboard:
+      case keymap::DeviceKind::mouse:
+      case keymap::DeviceKind::headTracker:
+        return true;
+      case keymap::DeviceKind::gamepad:
+      case keymap::DeviceKind::touch:
+        pad = true;
+        return true;
+      default:
+        return false;
+    }
+  };
+  for (const keymap::Binding& b : file.bindings) {
+    if (!take(b.input)) return Controls::flight;
+    for (const keymap::Input& m : b.modifiers)
+      if (!take(m)) return Controls::flight;
+  }
+  return pad ? Controls::pad : Controls::keyboardMouse;
+}
+
+struct Ours {
+  QString name;
+  keymap::BindsFile file;
+  Controls controls;
+};
+
 // The shipped files of ours, read once per process: the comparison reads them for every player's file.
-const std::vector<std::pair<QString, keymap::BindsFile>>& OursParsed() {
-  static const std::vector<std::pair<QString, keymap::BindsFile>> parsed = [] {
-    std::vector<std::pair<QString, keymap::BindsFile>> out;
-    for (const BindsPreset& p : BindsPresets())
-      out.emplace_back(U8(p.presetName), keymap::ReadBinds(FromWide(ShippedFile(p))));
+const std::vector<Ours>& OursParsed() {
+  static const std::vector<Ours> parsed = [] {
+    std::vector<Ours> out;
+    for (const BindsPreset& p : BindsPresets()) {
+      keymap::BindsFile file = keymap::ReadBinds(FromWide(ShippedFile(p)));
+      const Controls controls = ControlsOf(file);
+      out.push_back({U8(p.presetName), std::move(file), controls});
+    }
     return out;
   }();
   return parsed;
@@ -83,12 +122,18 @@ void ComparePlayerFile(SlotUse& slot) {
     slot.problem = FaultText(player);
     return;
   }
+  // Only a preset for the same controls can be the closest: counted across devices, a small stick file would
+  // come out nearest whichever preset binds the fewest commands. With none of those shipped, any preset can be.
+  const Controls controls = ControlsOf(player);
+  const auto usable = [](const Ours& o) { return o.file.error.isEmpty(); };
+  const bool anyAlike = std::any_of(OursParsed().begin(), OursParsed().end(),
+                                    [&](const Ours& o) { return usable(o) && o.controls == controls; });
   bool first = true;
-  for (const auto& [name, preset] : OursParsed()) {
-    if (!preset.error.isEmpty()) continue;
-    auto differences = keymap::CompareBinds(preset, player);
+  for (const Ours& ours : OursParsed()) {
+    if (!usable(ours) || (anyAlike && ours.controls != controls)) continue;
+    auto differences = keymap::CompareBinds(ours.file, player);
     if (first || differences.size() < slot.differences.size()) {
-      slot.closest = name;
+      slot.closest = ours.name;
       slot.differences = std::move(differences);
       first = false;
     }

@@ -6,32 +6,31 @@
 #include <map>
 
 #include "keymap/commands.h"
-#include "keymap/keymap.h"
-#include "qtext/qtext.h"
+#include "keymap/devices.h"
 
 namespace iruvr::keymap {
 namespace {
 
-// "Joy_5" → "按钮 5", "Joy_XAxis" → "X 轴", "Joy_POV1Up" → "POV1 上"; anything else as the game spells it.
-QString JoystickKeyText(const QString& key) {
-  if (!key.startsWith(u"Joy_")) return key;
-  const QString bare = key.mid(4);
-  bool number = false;
-  bare.toInt(&number);
-  if (number) return QStringLiteral("按钮 ") + bare;
-  if (bare.endsWith(u"Axis")) return bare.chopped(4) + QStringLiteral(" 轴");
-  static const std::pair<const char*, const char*> kPov[] = {
-      {"Up", "上"}, {"Down", "下"}, {"Left", "左"}, {"Right", "右"}};
-  for (const auto& [suffix, word] : kPov)
-    if (bare.startsWith(u"POV") && bare.endsWith(QLatin1String(suffix)))
-      return bare.chopped(static_cast<qsizetype>(qstrlen(suffix))) + u' ' + U8(word);
-  return bare;
+bool OnKeyboardOrMouse(const Input& in) {
+  const DeviceKind kind = DescribeDevice(in.device).kind;
+  return kind == DeviceKind::keyboard || kind == DeviceKind::mouse;
+}
+
+bool SameDevice(const Input& a, const Input& b) {
+  return a.device.compare(b.device, Qt::CaseInsensitive) == 0 &&
+         std::max(0, a.deviceIndex) == std::max(0, b.deviceIndex);
+}
+
+// A file that binds nothing: every device goes by its plain name.
+const BindsFile& NoFile() {
+  static const BindsFile none;
+  return none;
 }
 
 QStringList TextsOf(const BindsFile& binds, const QString& command) {
   QStringList out;
   for (const Binding& b : binds.bindings)
-    if (b.command == command) out << BindingText(b);
+    if (b.command == command) out << BindingText(binds, b);
   out.sort();
   return out;
 }
@@ -43,22 +42,30 @@ QString Joined(const QStringList& texts) {
 }  // namespace
 
 QString InputText(const Input& input) {
-  const QString& d = input.device;
-  if (d == u"Keyboard") return KeyboardKeyName(input);
-  if (d == u"Mouse") return QStringLiteral("鼠标 ") + KeyboardKeyName(input);
-  if (d == u"GamePad") return QStringLiteral("手柄 ") + GamepadButtonName(input);
-  if (d == u"SaitekX56Joystick") return QStringLiteral("X56 摇杆 ") + JoystickKeyText(input.key);
-  if (d == u"SaitekX56Throttle") return QStringLiteral("X56 油门 ") + JoystickKeyText(input.key);
-  if (d == u"vJoy")
-    return QStringLiteral("vJoy %1 ").arg(std::max(0, input.deviceIndex) + 1) + JoystickKeyText(input.key);
-  return d + u' ' + JoystickKeyText(input.key);
+  if (OnKeyboardOrMouse(input)) return KeyText(input);
+  return DeviceLabel(NoFile(), input) + u' ' + KeyText(input);
 }
 
 QString BindingText(const Binding& binding) {
+  return BindingText(NoFile(), binding);
+}
+
+QString BindingText(const BindsFile& binds, const Binding& binding) {
   QStringList parts;
-  for (const Input& m : binding.modifiers) parts << InputText(m);
-  parts << InputText(binding.input);
-  return parts.join(QStringLiteral(" + "));
+  const Input* previous = nullptr;
+  const auto add = [&](const Input& in) {
+    QString key = KeyText(in);
+    // Inside a combination "A" reads plainer than "A 键".
+    if (!binding.modifiers.empty() && key.endsWith(QStringLiteral(" 键"))) key.chop(2);
+    const bool named = !OnKeyboardOrMouse(in) && !(previous && SameDevice(*previous, in));
+    parts << (named ? DeviceLabel(binds, in) + u' ' + key : key);
+    previous = &in;
+  };
+  for (const Input& m : binding.modifiers) add(m);
+  add(binding.input);
+  QString text = parts.join(QStringLiteral(" + "));
+  if (binding.axis && binding.inverted) text += QStringLiteral("（反向）");
+  return text;
 }
 
 std::vector<CommandDifference> CompareBinds(const BindsFile& preset, const BindsFile& player) {

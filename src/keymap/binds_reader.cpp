@@ -2,6 +2,7 @@
 #include "keymap/binds_reader.h"
 
 #include <QXmlStreamReader>
+#include <cstdint>
 
 #include "platform/whole_file.h"
 #include "qtext/qtext.h"
@@ -25,6 +26,7 @@ bool Unbound(const Input& in) {
 void ReadCommand(QXmlStreamReader& xml, BindsFile& out) {
   const QString command = xml.name().toString();
   out.commands << command;
+  std::size_t axisAt = SIZE_MAX;  // this command's bound axis, which a later <Inverted> belongs to
   while (xml.readNextStartElement()) {
     const auto part = xml.name();
     if (part == u"Primary" || part == u"Secondary" || part == u"Binding") {
@@ -33,7 +35,13 @@ void ReadCommand(QXmlStreamReader& xml, BindsFile& out) {
         if (xml.name() == u"Modifier") b.modifiers.push_back(ReadInput(xml.attributes()));
         xml.skipCurrentElement();
       }
-      if (!Unbound(b.input)) out.bindings.push_back(std::move(b));
+      if (Unbound(b.input)) continue;
+      if (b.axis) axisAt = out.bindings.size();
+      out.bindings.push_back(std::move(b));
+    } else if (part == u"Inverted") {
+      if (axisAt != SIZE_MAX && xml.attributes().value(QLatin1String("Value")) == u"1")
+        out.bindings[axisAt].inverted = true;
+      xml.skipCurrentElement();
     } else {
       xml.skipCurrentElement();
     }

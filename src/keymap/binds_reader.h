@@ -11,7 +11,7 @@ namespace iruvr::keymap {
 
 struct Input {
   QString device;        // "Keyboard", "GamePad", "SaitekX56Joystick", "vJoy", "4098BC27", …
-  int deviceIndex = -1;  // vJoy's DeviceIndex
+  int deviceIndex = -1;  // which of two devices of one name; -1 when the file gives none
   QString key;
   bool operator==(const Input&) const = default;
 };
@@ -21,6 +21,7 @@ struct Binding {
   Input input;
   std::vector<Input> modifiers;
   bool axis = false;
+  bool inverted = false;  // an axis with <Inverted Value="1" />
 };
 
 struct BindsFile {

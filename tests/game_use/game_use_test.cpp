@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <set>
 
 #include "game_folder.h"
 #include "keymap/binds_reader.h"
@@ -84,9 +85,9 @@ TEST(GameUse, APlayersFileIsComparedWithTheClosestOfOurs) {
     const char* preset;
     const char* player;
   };
-  const Diff want[] = {{"YawLeftButton", "左偏航", "A", "Q"},
-                       {"YawRightButton", "右偏航", "D", "未绑定"},
-                       {"UseBoostJuice", "加力", "Tab", "Shift + Tab"}};
+  const Diff want[] = {{"YawLeftButton", "左偏航", "A 键", "Q 键"},
+                       {"YawRightButton", "右偏航", "D 键", "未绑定"},
+                       {"UseBoostJuice", "加力", "Tab", "左 Shift + Tab"}};
   ASSERT_EQ(ship.differences.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
     EXPECT_EQ(ship.differences[i].command.toStdString(), want[i].command);
@@ -95,6 +96,52 @@ TEST(GameUse, APlayersFileIsComparedWithTheClosestOfOurs) {
     EXPECT_FALSE(ship.differences[i].label.isEmpty());
   }
   EXPECT_FALSE(use.anyOurs());
+}
+
+// A player's file of a few bindings, as the game writes it.
+std::string SmallFile(const std::string& commands) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Root PresetName=\"Custom\" MajorVersion=\"4\" "
+         "MinorVersion=\"0\">\n<KeyboardLayout>en-US</KeyboardLayout>\n" +
+         commands + "\n</Root>\n";
+}
+
+TEST(GameUse, TheClosestPresetIsOneForTheSameControls) {
+  const std::string stickAxes =
+      "<PitchAxisRaw><Binding Device=\"231D0200\" Key=\"Joy_YAxis\" /><Inverted Value=\"1\" /></PitchAxisRaw>"
+      "<RollAxisRaw><Binding Device=\"231D0200\" Key=\"Joy_XAxis\" /><Inverted Value=\"0\" /></RollAxisRaw>";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::set<std::string> closest;
+  };
+  const std::set<std::string> hotas = {"IRU-VR X56", "IRU-VR 小熊座", "IRU-VR VR"};
+  const Case cases[] = {
+      {"two pad buttons",
+       SmallFile("<PrimaryFire><Primary Device=\"GamePad\" Key=\"Pos_GamePad_RTrigger\" /></PrimaryFire>"
+                 "<UI_Select><Primary Device=\"GamePad\" Key=\"GamePad_FaceDown\" /></UI_Select>"),
+       {"IRU-VR 手柄"}},
+      {"two keys",
+       SmallFile("<PrimaryFire><Primary Device=\"Keyboard\" Key=\"Key_Space\" /></PrimaryFire>"
+                 "<UI_Select><Primary Device=\"Keyboard\" Key=\"Key_Enter\" /></UI_Select>"),
+       {"IRU-VR 键鼠"}},
+      {"a VKB stick alone", SmallFile(stickAxes), hotas},
+      // Keyboard and mouse as ours bind them, flown with a stick: a HOTAS preset, not the keyboard's.
+      {"our keyboard with a VKB stick",
+       Replace(PlayersEdit(), "<KeyboardLayout>en-US</KeyboardLayout>",
+               "<KeyboardLayout>en-US</KeyboardLayout>" + stickAxes),
+       hotas},
+      {"a Proton id", SmallFile("<PrimaryFire><Primary Device=\"00010001\" Key=\"Joy_1\" /></PrimaryFire>"), hotas},
+      {"vJoy", SmallFile("<PrimaryFire><Primary Device=\"vJoy\" DeviceIndex=\"0\" Key=\"Joy_1\" /></PrimaryFire>"),
+       hotas},
+  };
+  for (const Case& c : cases) {
+    const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
+    test::WriteFile(f.bindings / "Custom.4.0.binds", c.bytes);
+    const GameUse use = ReadGameUse(LocatePlayerBindings(W(f.game)), W(f.game));
+    const SlotUse& ship = use.parts[static_cast<std::size_t>(Slot::ship)];
+    EXPECT_TRUE(ship.problem.isEmpty()) << c.name << ": " << ship.problem.toStdString();
+    EXPECT_TRUE(c.closest.count(ship.closest.toStdString())) << c.name << ": " << ship.closest.toStdString();
+  }
 }
 
 TEST(GameUse, BadFilesAreAStateNeverACrash) {

@@ -121,6 +121,25 @@ TEST(ShippedBinds, TheVirtualHotasUsesBothVJoyDevices) {
   EXPECT_EQ(indices, (std::set<int>{0, 1}));
 }
 
+// The pad's controls by the names the game writes: a name it never writes is a binding that does nothing.
+TEST(ShippedBinds, ThePadPresetUsesTheGamesNames) {
+  const QStringList buttons = {"FaceDown", "FaceRight", "FaceLeft",     "FaceUp",      "LBumper", "RBumper",
+                               "LThumb",   "RThumb",    "Back",         "Start",       "DPadUp",  "DPadDown",
+                               "DPadLeft", "DPadRight", "Pos_LTrigger", "Pos_RTrigger"};
+  const QStringList axes = {"LStickX", "LStickY", "RStickX", "RStickY", "LTrigger", "RTrigger"};
+  const auto binds = keymap::ReadBinds(kSource + "/binds/iru-vr-gamepad.binds");
+  ASSERT_FALSE(binds.bindings.empty());
+  for (const Binding& b : binds.bindings) {
+    std::vector<std::pair<const Input*, bool>> inputs = {{&b.input, b.axis}};
+    for (const Input& m : b.modifiers) inputs.emplace_back(&m, false);
+    for (const auto& [in, axis] : inputs) {
+      QString name = in->key;
+      name.replace(QStringLiteral("GamePad_"), QString());
+      EXPECT_TRUE((axis ? axes : buttons).contains(name)) << b.command.toStdString() << " on " << in->key.toStdString();
+    }
+  }
+}
+
 struct KeymapCase {
   keymap::Kind kind;
   const char* file;

@@ -86,10 +86,10 @@ class BindingsPlayerTest : public QObject {
     QCOMPARE(grid->rowCount(), 1 + 3 + 1);  // heads, three commands, the stretch
     const auto cell = [&](int r, int c) { return qobject_cast<QLabel*>(grid->itemAtPosition(r, c)->widget())->text(); };
     QCOMPARE(cell(1, 0), QStringLiteral("左偏航"));
-    QCOMPARE(cell(1, 1), QStringLiteral("A"));
-    QCOMPARE(cell(1, 2), QStringLiteral("Q"));
+    QCOMPARE(cell(1, 1), QStringLiteral("A 键"));
+    QCOMPARE(cell(1, 2), QStringLiteral("Q 键"));
     QCOMPARE(cell(2, 2), QStringLiteral("未绑定"));
-    QCOMPARE(cell(3, 2), QStringLiteral("Shift + Tab"));
+    QCOMPARE(cell(3, 2), QStringLiteral("左 Shift + Tab"));
     dialog->close();
   }
 
