@@ -18,12 +18,12 @@ QPointF At(qreal dx, qreal dy) {
 
 const char* ShortName(const QString& key) {
   static const std::pair<const char*, const char*> names[] = {
-      {"GamePad_FaceDown", "A"},      {"GamePad_FaceRight", "B"},    {"GamePad_FaceLeft", "X"},
-      {"GamePad_FaceUp", "Y"},        {"GamePad_LBumper", "LB"},     {"GamePad_RBumper", "RB"},
-      {"GamePad_LTrigger", "LT"},     {"GamePad_RTrigger", "RT"},    {"GamePad_Back", "View"},
-      {"GamePad_Start", "Menu"},      {"GamePad_LClick", "L3"},      {"GamePad_RClick", "R3"},
-      {"GamePad_DPadUp", "十字↑"},    {"GamePad_DPadDown", "十字↓"}, {"GamePad_DPadLeft", "十字←"},
-      {"GamePad_DPadRight", "十字→"},
+      {"GamePad_FaceDown", "A"},      {"GamePad_FaceRight", "B"},     {"GamePad_FaceLeft", "X"},
+      {"GamePad_FaceUp", "Y"},        {"GamePad_LBumper", "LB"},      {"GamePad_RBumper", "RB"},
+      {"GamePad_LTrigger", "LT"},     {"GamePad_RTrigger", "RT"},     {"GamePad_Back", "View"},
+      {"GamePad_Start", "Menu"},      {"GamePad_LThumb", "L3"},       {"GamePad_RThumb", "R3"},
+      {"GamePad_DPadUp", "十字↑"},    {"GamePad_DPadDown", "十字↓"},  {"GamePad_DPadLeft", "十字←"},
+      {"GamePad_DPadRight", "十字→"}, {"Pos_GamePad_LTrigger", "LT"}, {"Pos_GamePad_RTrigger", "RT"},
   };
   for (const auto& [k, n] : names)
     if (key == QLatin1String(k)) return n;
@@ -36,9 +36,9 @@ QString Name(const Input& in) {
 }
 
 const std::vector<Control> kLeftColumn = {
-    {"LT 左扳机", {{"GamePad_LTrigger", ""}}, At(-300, -330)},
+    {"LT 左扳机", {{"GamePad_LTrigger", ""}, {"Pos_GamePad_LTrigger", ""}}, At(-300, -330)},
     {"LB 左肩键", {{"GamePad_LBumper", ""}}, At(-300, -262)},
-    {"左摇杆", {{"GamePad_LStickX", "左右"}, {"GamePad_LStickY", "前后"}, {"GamePad_LClick", "按下"}}, At(-250, -70)},
+    {"左摇杆", {{"GamePad_LStickX", "左右"}, {"GamePad_LStickY", "前后"}, {"GamePad_LThumb", "按下"}}, At(-250, -70)},
     {"十字键",
      {{"GamePad_DPadUp", "↑"}, {"GamePad_DPadDown", "↓"}, {"GamePad_DPadLeft", "←"}, {"GamePad_DPadRight", "→"}},
      At(-130, 60)},
@@ -46,13 +46,13 @@ const std::vector<Control> kLeftColumn = {
 };
 
 const std::vector<Control> kRightColumn = {
-    {"RT 右扳机", {{"GamePad_RTrigger", ""}}, At(300, -330)},
+    {"RT 右扳机", {{"GamePad_RTrigger", ""}, {"Pos_GamePad_RTrigger", ""}}, At(300, -330)},
     {"RB 右肩键", {{"GamePad_RBumper", ""}}, At(300, -262)},
     {"Y", {{"GamePad_FaceUp", ""}}, At(280, -145)},
     {"B", {{"GamePad_FaceRight", ""}}, At(350, -75)},
     {"A", {{"GamePad_FaceDown", ""}}, At(280, -5)},
     {"X", {{"GamePad_FaceLeft", ""}}, At(210, -75)},
-    {"右摇杆", {{"GamePad_RStickX", "左右"}, {"GamePad_RStickY", "前后"}, {"GamePad_RClick", "按下"}}, At(130, 60)},
+    {"右摇杆", {{"GamePad_RStickX", "左右"}, {"GamePad_RStickY", "前后"}, {"GamePad_RThumb", "按下"}}, At(130, 60)},
     {"Menu 菜单键", {{"GamePad_Start", ""}}, At(90, -90)},
 };
 
