@@ -15,7 +15,7 @@ namespace iruvr {
 struct BindsListing {
   // "飞船\t飞行\t左偏航\t键盘\tA 键": part, group, the command's label, the device, the keys as a player reads them.
   QStringList lines;
-  // Part by part: which file its lines come from, or why it has none.
+  // For each of the four parts: which file its lines come from, or why it has none.
   struct Note {
     QString text;
     bool refused = false;  // the file is there but cannot be read
