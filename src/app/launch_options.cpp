@@ -56,6 +56,7 @@ HeadlessRun HeadlessRunOf(const QStringList& args) {
   if (args.contains(QStringLiteral("--install-binds"))) return HeadlessRun::installBinds;
   if (args.contains(QStringLiteral("--list-backups"))) return HeadlessRun::listBackups;
   if (args.contains(QStringLiteral("--restore-backup"))) return HeadlessRun::restoreBackup;
+  if (args.contains(QStringLiteral("--list-bindings"))) return HeadlessRun::listBindings;
   return HeadlessRun::none;
 }
 

@@ -19,8 +19,8 @@ struct LaunchOptions {
 // `args` is the whole argument list, the program first.
 LaunchOptions ParseLaunchOptions(const QStringList& args);
 // The runs without a window, each chosen by its argument anywhere, also where it is another option's value:
-// --install-binds, --list-backups, --restore-backup NAME (in that order of precedence).
-enum class HeadlessRun { none, installBinds, listBackups, restoreBackup };
+// --install-binds, --list-backups, --restore-backup NAME, --list-bindings (in that order of precedence).
+enum class HeadlessRun { none, installBinds, listBackups, restoreBackup, listBindings };
 HeadlessRun HeadlessRunOf(const QStringList& args);
 // The value after --restore-backup; empty when it is missing.
 QString RestoreBackupName(const QStringList& args);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
+#include "app/list_bindings.h"
 #include "app/startup.h"
 #include "app/window_instance.h"
 #include "app/window_run.h"
@@ -21,7 +22,7 @@ int TellWindow(int exitCode) {
 int main(int argc, char** argv) {
   bool headless = false;
   for (int i = 1; i < argc; ++i)
-    for (const char* flag : {"--install-binds", "--list-backups", "--restore-backup"})
+    for (const char* flag : {"--install-binds", "--list-backups", "--restore-backup", "--list-bindings"})
       headless = headless || std::string_view(argv[i]) == flag;
   // The headless runs open no window: without a desktop session they must not need one to start.
   if (headless && !iruvr::os::HasDisplay() && !iruvr::os::EnvVar(L"QT_QPA_PLATFORM"))
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
       return iruvr::RunListBackups();
     case iruvr::HeadlessRun::restoreBackup:
       return TellWindow(iruvr::RunRestoreBackup(iruvr::ToWide(iruvr::RestoreBackupName(args))));
+    case iruvr::HeadlessRun::listBindings:
+      return iruvr::RunListBindings();
     case iruvr::HeadlessRun::none:
       break;
   }

@@ -72,6 +72,8 @@ int Restore(const App& app, const std::wstring& name) {
   return kExitOk;
 }
 
+}  // namespace
+
 // A user who started the run from a terminal sees what happened; the log file stays the record.
 int RunWithoutWindow(const std::function<int(const App&)>& run) {
   const bool echo = os::AttachTerminal();
@@ -82,8 +84,6 @@ int RunWithoutWindow(const std::function<int(const App&)>& run) {
   if (echo) SetLogEcho(nullptr);
   return code;
 }
-
-}  // namespace
 
 int RunHeadlessInstall() {
   return RunWithoutWindow(InstallAll);

@@ -2,6 +2,7 @@
 #include "game_use/game_use.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
@@ -18,7 +19,8 @@
 namespace iruvr {
 namespace {
 
-// The Root element's PresetName, reading no further than that element.
+// The Root element's PresetName, reading no further than that element; a root without one is known by the
+// file's name.
 QString PresetNameOf(const QString& path) {
   QFile file(path);
   if (file.size() > keymap::kMaxBindsBytes || !file.open(QIODevice::ReadOnly)) return {};
@@ -26,8 +28,11 @@ QString PresetNameOf(const QString& path) {
   while (!xml.atEnd()) {
     const auto token = xml.readNext();
     if (token == QXmlStreamReader::DTD) return {};
-    if (token == QXmlStreamReader::StartElement)
-      return xml.name() == u"Root" ? xml.attributes().value(QLatin1String("PresetName")).toString() : QString();
+    if (token != QXmlStreamReader::StartElement) continue;
+    if (xml.name() != u"Root") return {};
+    for (const QXmlStreamAttribute& a : xml.attributes())
+      if (a.name().compare(QLatin1String("PresetName"), Qt::CaseInsensitive) == 0) return a.value().toString();
+    return QFileInfo(path).completeBaseName();
   }
   return {};
 }
@@ -98,30 +103,18 @@ bool IsOurs(const QString& name) {
   return PresetByName(ToU8(name)) != nullptr;
 }
 
-QString FaultText(const keymap::BindsFile& file) {
-  using Fault = keymap::BindsFile::Fault;
-  switch (file.fault) {
-    case Fault::unreadable:
-      return QStringLiteral("文件无法打开");
-    case Fault::tooLarge:
-      return QStringLiteral("文件过大（超过 4 MB），未读取");
-    case Fault::empty:
-      return QStringLiteral("文件为空");
-    case Fault::doctype:
-      return QStringLiteral("文件含有文档类型声明（DTD），未读取");
-    case Fault::none:
-    case Fault::malformed:
-      break;
-  }
-  return QStringLiteral("不是有效的绑定文件（") + file.error + u'）';
+// What the game can read of a part's file: the card says why a file is refused and how many slots it skips.
+keymap::BindsFile ReadPartFile(SlotUse& slot) {
+  keymap::BindsFile file = keymap::ReadBinds(FromWide(slot.path));
+  slot.problem = file.error;
+  slot.problemDetail = file.detail;
+  slot.unreadable = file.unreadable;
+  return file;
 }
 
 void ComparePlayerFile(SlotUse& slot) {
-  const keymap::BindsFile player = keymap::ReadBinds(FromWide(slot.path));
-  if (!player.error.isEmpty()) {
-    slot.problem = FaultText(player);
-    return;
-  }
+  const keymap::BindsFile player = ReadPartFile(slot);
+  if (!player.error.isEmpty()) return;
   // Only a preset for the same controls can be the closest: counted across devices, a small stick file would
   // come out nearest whichever preset binds the fewest commands. With none of those shipped, any preset can be.
   const Controls controls = ControlsOf(player);
@@ -178,6 +171,7 @@ GameUse ReadGameUse(const PlayerBindingsFolder& folder, const std::wstring& game
       if (const auto it = game.find(slot.name); it != game.end()) {
         slot.kind = PresetKind::game;
         slot.path = it->second;
+        ReadPartFile(slot);
       }
     }
     done.emplace(name, slot);
@@ -193,11 +187,16 @@ void GameUseWatch::reload(const std::wstring& gameDir) {
 
 void GameUseWatch::take(GameUse use) {
   if (!use.problem.isEmpty() && use.problem != use_.problem) LogWarn("读取 StartPreset：" + ToU8(use.problem));
-  for (const SlotUse& s : use.parts) {
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const SlotUse& s = use.parts[i];
     if (s.problem.isEmpty()) continue;
-    bool known = false;
-    for (const SlotUse& before : use_.parts) known = known || (before.path == s.path && before.problem == s.problem);
-    if (!known) LogWarn("玩家绑定文件无法读取：" + Utf8(s.path) + "（" + ToU8(s.problem) + "）");
+    // Once per file: four parts often name one, and a reading before may have said it already.
+    const auto same = [&](const SlotUse& other) { return other.path == s.path && other.problem == s.problem; };
+    bool known = std::any_of(use.parts.begin(), use.parts.begin() + static_cast<std::ptrdiff_t>(i), same);
+    known = known || std::any_of(use_.parts.begin(), use_.parts.end(), same);
+    if (!known)
+      LogWarn("绑定文件无法读取：" + Utf8(s.path) + "（" + ToU8(s.problem) +
+              (s.problemDetail.isEmpty() ? "" : " " + ToU8(s.problemDetail)) + "）");
   }
   use_ = std::move(use);
   stamps_ = stamps();

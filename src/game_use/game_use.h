@@ -19,8 +19,10 @@ enum class PresetKind { ours, game, player, missing };
 struct SlotUse {
   QString name;  // as StartPreset names it; empty when it names nothing usable
   PresetKind kind = PresetKind::missing;
-  std::wstring path;  // the file the game loads for it; empty when missing
-  QString problem;    // the file exists but cannot be read as bindings (the card says so)
+  std::wstring path;      // the file the game loads for it; empty when missing
+  QString problem;        // the file exists but cannot be read as bindings: a sentence the card shows
+  QString problemDetail;  // the reader's detail for the small print ("第 465 行：…"); may be empty
+  int unreadable = 0;     // slots of a readable file that the reader skipped
   // A player's file only: the closest of ours and what differs from it.
   QString closest;
   std::vector<keymap::CommandDifference> differences;

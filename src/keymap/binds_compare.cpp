@@ -77,8 +77,7 @@ std::vector<CommandDifference> CompareBinds(const BindsFile& preset, const Binds
   for (const QString& command : order) {
     const QStringList ours = TextsOf(preset, command), theirs = TextsOf(player, command);
     if (ours == theirs) continue;
-    const auto info = FindCommand(command);
-    out.push_back({command, info ? info->label : command, Joined(ours), Joined(theirs)});
+    out.push_back({command, CommandLabel(command), Joined(ours), Joined(theirs)});
   }
   return out;
 }

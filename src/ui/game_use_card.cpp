@@ -88,6 +88,13 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
     line->addWidget(row.detail, 0, Qt::AlignVCenter);
     line->addWidget(row.compare, 0, Qt::AlignVCenter);
     box->addLayout(line);
+    // Under the file's name, as long as it needs to be.
+    row.problem = MakeFlowLabel(QString(), "valueWarn");
+    row.problemDetail = MakeSelectableLine(QString(), "faint");
+    for (QLabel* label : {row.problem, row.problemDetail}) {
+      label->setContentsMargins(58, 0, 2, 0);
+      box->addWidget(label);
+    }
   }
   unused_ = MakeWrappedLabel(
       QStringLiteral("已安装的 IRU-VR 预设目前未被选用：在游戏中打开「选项 → 控制」，在「通用 / 飞控 / SRV / "
@@ -120,7 +127,7 @@ void GameUseCard::show(const GameUse& use, int installedOurs) {
     SetTone(row.kind, KindTone(part.kind));
     QString detail;
     if (!part.problem.isEmpty())
-      detail = QStringLiteral("无法读取：") + part.problem;
+      detail = QStringLiteral("无法读取");
     else if (part.kind == PresetKind::player && !part.closest.isEmpty())
       detail = part.differences.empty()
                    ? QStringLiteral("与 %1 完全一致").arg(part.closest)
@@ -128,6 +135,16 @@ void GameUseCard::show(const GameUse& use, int installedOurs) {
     row.detail->setText(detail);
     SetRole(row.detail, part.problem.isEmpty() ? "descSm" : "valueWarn");
     row.compare->setVisible(part.kind == PresetKind::player && part.problem.isEmpty() && !part.differences.empty());
+    // What the reader said of a file, once for every part that uses it.
+    bool first = true;
+    for (std::size_t j = 0; j < i; ++j) first = first && use.parts[j].path != part.path;
+    const bool said = first && !part.path.empty();
+    row.problem->setText(!part.problem.isEmpty() ? part.problem
+                         : part.unreadable > 0   ? QStringLiteral("%1 项绑定无法识别").arg(part.unreadable)
+                                                 : QString());
+    row.problem->setVisible(said && !row.problem->text().isEmpty());
+    row.problemDetail->setText(part.problem.isEmpty() ? QString() : part.problemDetail);
+    row.problemDetail->setVisible(said && !row.problemDetail->text().isEmpty());
   }
   unused_->setVisible(found && installedOurs > 0 && !use.anyOurs());
 }

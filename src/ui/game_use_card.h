@@ -32,6 +32,8 @@ class GameUseCard : public QFrame {
     QLabel* kind = nullptr;
     QLabel* detail = nullptr;
     QPushButton* compare = nullptr;
+    QLabel* problem = nullptr;        // why the file is refused, or how many slots it skips
+    QLabel* problemDetail = nullptr;  // the reader's own words, in small print
   };
   std::function<void(const SlotUse&)> compare_;
   QLabel* badge_ = nullptr;

@@ -31,6 +31,14 @@ std::wstring FileOfPart(const SlotUse& part) {
   return preset ? ShippedFile(*preset) : std::wstring();
 }
 
+// The reader's sentence, and its detail in small print: rich text, so both are escaped.
+QString RefusalText(const QString& sentence, const QString& detail) {
+  QString html = QStringLiteral("<p>飞控绑定文件无法读取：") + sentence.toHtmlEscaped() + QStringLiteral("</p>");
+  if (!detail.isEmpty())
+    html += QStringLiteral("<p style=\"font-size: 12px\">") + detail.toHtmlEscaped() + QStringLiteral("</p>");
+  return html;
+}
+
 }  // namespace
 
 KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(std::move(toast)) {
@@ -174,11 +182,13 @@ void KeymapCard::selectMine() {
   static const GameUse kNothingRead;
   const GameUse& use = use_ ? *use_ : kNothingRead;
   const SlotUse& ship = ShipPart(use);
-  const std::wstring file = ship.problem.isEmpty() ? FileOfPart(ship) : std::wstring();
+  const std::wstring path = FileOfPart(ship);
+  const std::wstring file = ship.problem.isEmpty() ? path : std::wstring();
   // Drawn on demand, and again only when the file or its stamp moved.
   const FileStamp stamp = file.empty() ? FileStamp{} : StampOf(file);
   if (file != mineDrawn_ || !(stamp == mineStamp_)) {
     mineImage_ = QPixmap();
+    mineRefusal_.clear();
     mineDrawn_ = file;
     mineStamp_ = stamp;
     if (!file.empty()) {
@@ -188,17 +198,22 @@ void KeymapCard::selectMine() {
             keymap::DrawPlayerKeymap(binds, QStringLiteral("我的绑定 键位图"),
                                      ship.name + QStringLiteral("  ·  ") + GameUseCard::KindText(ship.kind))
                 .image);
+      else
+        mineRefusal_ = RefusalText(binds.error, binds.detail);
     }
   }
+  // A file that is there but refused says why, never that it is missing.
   const QString missing = use.folder.dir.empty() ? QStringLiteral("未找到玩家绑定目录：无法读取你在游戏中使用的绑定")
-                          : !ship.problem.isEmpty() ? QStringLiteral("飞控绑定文件无法读取：") + ship.problem
+                          : !ship.problem.isEmpty() ? RefusalText(ship.problem, ship.problemDetail)
+                          : !mineRefusal_.isEmpty() ? mineRefusal_
                                                     : QStringLiteral("未找到飞控使用的绑定文件");
+  preview_->setWordWrap(true);  // a refusal runs longer than the preview is wide
   showPreview(keymap::PreviewOf(mineImage_), missing);
   title_->setText(QStringLiteral("我的绑定"));
   meta_->setText(ship.name.isEmpty() ? QStringLiteral("飞控：—")
                                      : QStringLiteral("飞控：") + ship.name + QStringLiteral("  ·  ") +
                                            GameUseCard::KindText(ship.kind));
-  desc_->setText(file.empty() ? QString() : FromWide(file));
+  desc_->setText(path.empty() ? QString() : FromWide(path));
 }
 
 void KeymapCard::openZoom() {

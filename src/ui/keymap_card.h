@@ -53,6 +53,7 @@ class KeymapCard : public QFrame {
   QPixmap mineImage_;              // the player's keymap in full, drawn again only when its file moves
   std::wstring mineDrawn_;         // the file it was drawn from, with its stamp
   FileStamp mineStamp_;
+  QString mineRefusal_;  // why that file could not be drawn, as the preview says it
   int current_ = -1;
   QLabel* preview_ = nullptr;
   QLabel* title_ = nullptr;

@@ -62,6 +62,8 @@ TEST(LaunchOptions, ParsesEveryRule) {
        "a.binds.iru-backup-20261219-083217"},
       {"restore without a name", {"--restore-backup"}, {}, HeadlessRun::restoreBackup},
       {"install wins over the backup commands", {"--list-backups", "--install-binds"}, {}, HeadlessRun::installBinds},
+      {"list bindings", {"--list-bindings"}, {}, HeadlessRun::listBindings},
+      {"the other commands win over the listing", {"--list-bindings", "--list-backups"}, {}, HeadlessRun::listBackups},
   };
   for (const auto& c : cases) {
     QStringList args = {"iru-vr"};

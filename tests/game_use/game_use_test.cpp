@@ -175,6 +175,39 @@ TEST(GameUse, BadFilesAreAStateNeverACrash) {
   }
 }
 
+// What the reader said of each part's file, the game's own presets included: why one is refused, how many
+// slots of a readable one it skipped.
+TEST(GameUse, EachPartSaysWhatTheReaderMadeOfItsFile) {
+  const Fixture f = MakeFixture("Custom\nBroken\nNameless\nKeyboardMouseOnly\n");
+  test::WriteFile(f.bindings / "Custom.4.0.binds",
+                  Replace(PlayersEdit(), "<YawLeftButton>",
+                          "<YawLeftButton>\n\t\t<Secondary Device=\"\" Key=\"Key_K\" />\n\t\t"
+                          "<Primary Device=\"Mouse\" Key=\"Neg_\" />"));
+  test::WriteFile(f.schemes / "Broken.binds", "<Root PresetName=\"Broken\">\n<A>\n<Primary Key=\"Key_A\"\n<B/>");
+  test::WriteFile(f.schemes / "Nameless.binds", "<Root><A><Primary Device=\"Keyboard\" Key=\"Key_A\" /></A></Root>");
+  const GameUse use = ReadGameUse(LocatePlayerBindings(W(f.game)), W(f.game));
+  struct Want {
+    PresetKind kind;
+    const char* problem;
+    const char* detail;
+    int unreadable;
+  };
+  const Want want[] = {
+      {PresetKind::player, "", "", 2},
+      {PresetKind::game, "文件的 XML 格式有误，无法读取其中的绑定。", "第 4 行：Expected '>' or '/', but got '<'.", 0},
+      {PresetKind::game, "", "", 0},  // a root without a name is known by its file's
+      {PresetKind::game, "", "", 0},
+  };
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const SlotUse& part = use.parts[i];
+    EXPECT_EQ(part.kind, want[i].kind) << i;
+    EXPECT_EQ(part.problem.toStdString(), want[i].problem) << i;
+    EXPECT_EQ(part.problemDetail.toStdString(), want[i].detail) << i;
+    EXPECT_EQ(part.unreadable, want[i].unreadable) << i;
+  }
+  EXPECT_EQ(use.parts[0].closest.toStdString(), "IRU-VR 键鼠") << "skipped slots do not stop the comparison";
+}
+
 TEST(GameUse, RereadsOnlyWhenAFileMoved) {
   const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
   test::WriteFile(f.bindings / "Custom.4.0.binds", PlayersEdit());

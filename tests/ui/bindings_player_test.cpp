@@ -41,6 +41,13 @@ QLabel* BadgeAfter(QLabel* name) {
   return nullptr;
 }
 
+// How many labels below `root` show `text` and would be seen.
+int SeenWithText(const QWidget* root, const QString& text) {
+  int n = 0;
+  for (const QLabel* label : root->findChildren<QLabel*>()) n += label->text() == text && label->isVisibleTo(root);
+  return n;
+}
+
 class BindingsPlayerTest : public QObject {
   Q_OBJECT
 
@@ -115,6 +122,51 @@ class BindingsPlayerTest : public QObject {
     h.page->selectKeymap(h.page->mineTab());
     QCOMPARE(Preview(h.page.get())->text(), QStringLiteral("未找到玩家绑定目录：无法读取你在游戏中使用的绑定"));
     QVERIFY(!ButtonWithText(h.page.get(), QStringLiteral("导出 PNG…"))->isEnabled());
+  }
+
+  // A file the game has but the reader refuses says why, once, and the keymap tab never calls it missing.
+  void aRefusedFileSaysWhyNeverThatItIsMissing() {
+    const fs::path game = NewGame();
+    SetGameEnv(game);
+    MakePlayer(game, "Broken\nBroken\nBroken\nBroken\n");
+    WriteFile(SchemesOf(game) / "Broken.binds", "<Root PresetName=\"Broken\">\n<A>\n<Primary Key=\"Key_A\"\n<B/>");
+    Harness h;
+    h.page->reloadPlayerSide();
+    auto* card = h.page->gameUseCard();
+    const QString sentence = QStringLiteral("文件的 XML 格式有误，无法读取其中的绑定。");
+    const QString detail = QStringLiteral("第 4 行：Expected '>' or '/', but got '<'.");
+    QCOMPARE(SeenWithText(card, sentence), 1);
+    QCOMPARE(SeenWithText(card, detail), 1);
+    QCOMPARE(Role(LabelWithText(card, detail)), QStringLiteral("faint"));
+    QVERIFY(LabelWithText(card, sentence)->wordWrap());
+    QCOMPARE(SeenWithText(card, QStringLiteral("无法读取")), 4);
+
+    h.page->selectKeymap(h.page->mineTab());
+    const QString shown = Preview(h.page.get())->text();
+    QVERIFY2(shown.contains(QStringLiteral("飞控绑定文件无法读取：") + sentence), qPrintable(shown));
+    QVERIFY2(shown.contains(detail.toHtmlEscaped()), qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("未找到飞控使用的绑定文件")));
+    QVERIFY(LabelWithText(h.page.get(), QString::fromStdWString(W(SchemesOf(game) / "Broken.binds"))));
+    QVERIFY(!ButtonWithText(h.page.get(), QStringLiteral("导出 PNG…"))->isEnabled());
+  }
+
+  // The game's own presets carry no KeyboardLayout: the player's tab draws them all the same.
+  void aGamePresetIsDrawnAndItsSkippedSlotsCounted() {
+    const fs::path game = NewGame();
+    SetGameEnv(game);
+    MakePlayer(game, "Classic\nClassic\nClassic\nCustom\n");
+    WriteFile(
+        SchemesOf(game) / "Classic.binds",
+        "\xEF\xBB\xBF<Root PresetName=\"Classic\" SortOrder=\"2\">\r\n<A><Primary Device=\"Keyboard\" key=\"Key_A\" />"
+        "<Secondary Device=\"\" key=\"Key_B\" /></A>\r\n<B><Primary Device=\"Keyboard\" key=\"Neg_\" /></B>\r\n"
+        "</Root>");
+    Harness h;
+    h.page->reloadPlayerSide();
+    auto* card = h.page->gameUseCard();
+    QCOMPARE(SeenWithText(card, QStringLiteral("2 项绑定无法识别")), 1);
+    h.page->selectKeymap(h.page->mineTab());
+    QVERIFY(!Preview(h.page.get())->pixmap().isNull());
+    QVERIFY(ButtonWithText(h.page.get(), QStringLiteral("导出 PNG…"))->isEnabled());
   }
 
   void thePlayersKeymapIsDrawnAndExported() {

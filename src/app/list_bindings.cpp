@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "app/list_bindings.h"
+
+#include "core/app.h"
+#include "core/headless_install.h"
+#include "game_use/binds_listing.h"
+#include "platform/event_log.h"
+#include "qtext/qtext.h"
+
+namespace iruvr {
+namespace {
+
+int ListAll(const App& app) {
+  const PlayerBindingsFolder folder = LocatePlayerBindings(app.gameDir);
+  if (app.gameDir.empty() && folder.dir.empty()) {
+    LogWarn("命令行列出绑定失败：未找到游戏目录和玩家绑定目录（可设置 IRU_VR_GAME_DIR 或 IRU_VR_BINDINGS_DIR）");
+    return kExitNoGame;
+  }
+  const GameUse use = ReadGameUse(folder, app.gameDir);
+  if (folder.dir.empty())
+    LogInfo("命令行列出绑定：未找到玩家绑定目录");
+  else if (!use.problem.isEmpty())
+    LogWarn("命令行列出绑定：" + ToU8(use.problem));
+  const BindsListing listing = ListBindings(use, app.gameDir);
+  for (const BindsListing::Note& note : listing.notes)
+    (note.refused ? LogWarn : LogInfo)("命令行列出绑定：" + ToU8(note.text));
+  // The lines themselves, bare: what a player pastes and a script splits at the tabs.
+  for (const QString& line : listing.lines) LogInfo(ToU8(line));
+  LogInfo("命令行列出绑定完成，共 " + std::to_string(listing.lines.size()) + " 项");
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunListBindings() {
+  return RunWithoutWindow(ListAll);
+}
+
+}  // namespace iruvr
