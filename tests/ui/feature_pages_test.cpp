@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "sandbox.h"
+#include "snapshots.h"
 #include "ui/feature_page.h"
 #include "ui/kit.h"
 #include "ui_test_main.h"
@@ -31,10 +32,6 @@ QWidget* CardTitled(const QGridLayout& grid, const QString& title) {
     if (titles.size() == 1 && titles.first()->text() == title) return card;
   }
   return nullptr;
-}
-
-ProbeSnapshot Home(bool exists, const std::wstring& path) {
-  return {.iruHomeExists = exists, .iruHome = path};
 }
 
 }  // namespace
@@ -135,16 +132,16 @@ class FeaturePagesTest : public QObject {
     const QString missing = QString::fromUtf8(
         "尚未找到 IRU 数据目录：可把 IRU 便携包放到程序目录的 IRU 文件夹，或设置环境变量 IRU_VR_IRU_HOME。");
 
-    page.refresh(Home(true, home));
+    page.refresh(test::IruHomeSnapshot(true, home));
     QCOMPARE(footer->text(), found);
-    page.refresh(Home(false, home));
+    page.refresh(test::IruHomeSnapshot(false, home));
     QCOMPARE(footer->text(), missing);
-    page.refresh(Home(true, home));
+    page.refresh(test::IruHomeSnapshot(true, home));
     QCOMPARE(footer->text(), found);
-    page.refresh(Home(true, home));
+    page.refresh(test::IruHomeSnapshot(true, home));
     QCOMPARE(footer->text(), found);
     // A path holding a placeholder of its own is inserted as it is.
-    page.refresh(Home(true, L"/x/%1%2"));
+    page.refresh(test::IruHomeSnapshot(true, L"/x/%1%2"));
     QVERIFY(footer->text().contains(QStringLiteral("：/x/%1%2。")));
   }
 
@@ -161,8 +158,8 @@ class FeaturePagesTest : public QObject {
     QVERIFY(footer);
     const QString note = U8(kFeatures[feature]().note);
     QVERIFY(!note.isEmpty());
-    page.refresh(Home(true, L"/iru"));
-    page.refresh(Home(false, {}));
+    page.refresh(test::IruHomeSnapshot(true, L"/iru"));
+    page.refresh(test::IruHomeSnapshot(false, {}));
     QCOMPARE(footer->text(), note);
   }
 };
