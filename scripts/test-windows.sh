@@ -12,6 +12,6 @@ jobs=$(nproc)
 cmake --preset mingw >/dev/null
 wine_prefix_start "$PWD/build/mingw/wineprefix"
 cmake --build --preset mingw -j "$jobs"
-# The Windows data folders are shared by the prefix: one test at a time. Under heavy load Wine has been seen to
-# fail a program's start within milliseconds and without a word; such a test gets one more try.
-ctest --preset mingw -j 1 --repeat until-pass:2
+# The Windows data folders are shared by the prefix: one test at a time. Every test passes at its first try: one
+# that needs a second is a fault to find.
+ctest --preset mingw -j 1

@@ -100,7 +100,8 @@ void WindowInstance::serve(QLocalSocket* socket) {
     const std::optional<WindowMessage> message = MessageOf(socket->readLine(kMaxLine));
     socket->write(message ? "ok\n" : "unknown\n");
     socket->flush();
-    socket->disconnectFromServer();
+    // The start that asked closes the connection once it has read the answer: closed from here, it could close
+    // before a start slow to run (a loaded machine) had read it, and that start would see no answer.
     if (message && receiver_) receiver_(*message);
   };
   connect(socket, &QLocalSocket::readyRead, this, read);

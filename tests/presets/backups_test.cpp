@@ -16,8 +16,6 @@ namespace iruvr {
 namespace {
 
 using test::GameFolder;
-using test::MakeGame;
-using test::SandboxDir;
 using test::ScratchSource;
 using test::W;
 
@@ -25,7 +23,7 @@ constexpr const char* kShipped = "<Root PresetName=\"T\" />\n";
 
 // Three backups of one preset, the middle one holding what is installed now, and none of a second preset.
 struct Fixture {
-  GameFolder game = MakeGame(SandboxDir() / "game");
+  GameFolder game = test::MakeGame(test::SandboxDir() / "game");
   ScratchSource source{"backed", kShipped}, other{"plain", kShipped};
   std::filesystem::path target = game.schemes / source.preset.file;
   std::string backup(const char* stamp) const { return source.preset.file + ".iru-backup-" + stamp; }
@@ -128,7 +126,7 @@ TEST(RestoreBackup, RefusesAnythingButAWholeBackupOfOurs) {
 
 // A run killed after its backup leaves the player's bytes whole there; the next run keeps no second copy.
 TEST(InstallBindsPreset, MakesNoSecondBackupOfTheSameBytes) {
-  const GameFolder game = MakeGame(SandboxDir() / "game");
+  const GameFolder game = test::MakeGame(test::SandboxDir() / "game");
   const ScratchSource source("dedupe", kShipped);
   const auto target = game.schemes / source.preset.file;
   test::WriteFile(target, "the pilot's edit");
@@ -142,7 +140,7 @@ TEST(InstallBindsPreset, MakesNoSecondBackupOfTheSameBytes) {
 // An empty file of a backup's name is what a run of an earlier version, killed between claiming the name and
 // moving the whole file onto it, left on exFAT: it is no backup anywhere, and the next round removes it.
 TEST(Backups, AnEmptyFileOfABackupNameIsNone) {
-  const GameFolder game = MakeGame(SandboxDir() / "game");
+  const GameFolder game = test::MakeGame(test::SandboxDir() / "game");
   const ScratchSource source("claimed", kShipped);
   const auto target = game.schemes / source.preset.file;
   const auto name = [&](const char* stamp) { return source.preset.file + ".iru-backup-" + stamp; };
@@ -180,7 +178,7 @@ TEST(Backups, AnEmptyFileOfABackupNameIsNone) {
 
 // An empty file holds nothing to keep: it is replaced without a backup, which would be empty and so none.
 TEST(InstallBindsPreset, MakesNoBackupOfAnEmptyFile) {
-  const GameFolder game = MakeGame(SandboxDir() / "game");
+  const GameFolder game = test::MakeGame(test::SandboxDir() / "game");
   const ScratchSource source("emptied", kShipped);
   test::WriteFile(game.schemes / source.preset.file, "");
   std::wstring message;

@@ -35,9 +35,8 @@ using namespace iruvr::test;
 inline fs::path NewGame(bool withControlSchemes = true) {
   static int games = 0;
   // u8 literals: a narrow one would be read in the ANSI code page on Windows.
-  return MakeGame(SandboxDir() / (fs::path(u8"精英 危险 ") += std::to_string(++games)), Layout::odyssey,
-                  withControlSchemes)
-      .root;
+  const fs::path root = SandboxDir() / (fs::path(u8"精英 危险 ") += std::to_string(++games));
+  return MakeGame(root, Layout::odyssey, withControlSchemes).root;
 }
 
 inline fs::path Shipped(const iruvr::BindsPreset& preset) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "sandbox.h"
+#include "snapshots.h"
 #include "ui/feature_page.h"
 #include "ui/kit.h"
 #include "ui_test_main.h"
@@ -25,13 +26,6 @@ QLabel* FooterOf(const FeaturePage& page) {
 // The item card of the grid's page that is named `title`.
 QWidget* CardTitled(const QGridLayout& grid, const QString& title) {
   return test::WidgetNamed(grid.parentWidget(), title);
-}
-
-ProbeSnapshot Home(bool exists, const std::wstring& path) {
-  ProbeSnapshot s;
-  s.iruHomeExists = exists;
-  s.iruHome = path;
-  return s;
 }
 
 }  // namespace
@@ -132,16 +126,16 @@ class FeaturePagesTest : public QObject {
     const QString missing = QString::fromUtf8(
         "尚未找到 IRU 数据目录：可把 IRU 便携包放到程序目录的 IRU 文件夹，或设置环境变量 IRU_VR_IRU_HOME。");
 
-    page.refresh(Home(true, home));
+    page.refresh(test::IruHomeSnapshot(true, home));
     QCOMPARE(footer->text(), found);
-    page.refresh(Home(false, home));
+    page.refresh(test::IruHomeSnapshot(false, home));
     QCOMPARE(footer->text(), missing);
-    page.refresh(Home(true, home));
+    page.refresh(test::IruHomeSnapshot(true, home));
     QCOMPARE(footer->text(), found);
-    page.refresh(Home(true, home));
+    page.refresh(test::IruHomeSnapshot(true, home));
     QCOMPARE(footer->text(), found);
     // A path holding a placeholder of its own is inserted as it is.
-    page.refresh(Home(true, L"/x/%1%2"));
+    page.refresh(test::IruHomeSnapshot(true, L"/x/%1%2"));
     QVERIFY(footer->text().contains(QStringLiteral("：/x/%1%2。")));
   }
 
@@ -158,8 +152,8 @@ class FeaturePagesTest : public QObject {
     QVERIFY(footer);
     const QString note = U8(kFeatures[feature]().note);
     QVERIFY(!note.isEmpty());
-    page.refresh(Home(true, L"/iru"));
-    page.refresh(Home(false, {}));
+    page.refresh(test::IruHomeSnapshot(true, L"/iru"));
+    page.refresh(test::IruHomeSnapshot(false, {}));
     QCOMPARE(footer->text(), note);
   }
 };

@@ -6,6 +6,7 @@
 
 #include "platform/paths.h"
 #include "sandbox.h"
+#include "snapshots.h"
 #include "ui/help_page.h"
 #include "ui_test_main.h"
 #include "widget_finders.h"
@@ -26,13 +27,6 @@ QLabel* LineAfter(const HelpPage& page, const char* caption) {
     return next ? qobject_cast<QLabel*>(next->widget()) : nullptr;
   }
   return nullptr;
-}
-
-ProbeSnapshot Home(bool exists, const std::wstring& path) {
-  ProbeSnapshot s;
-  s.iruHomeExists = exists;
-  s.iruHome = path;
-  return s;
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ class HelpPageTest : public QObject {
         {false, warning, "valueWarn", QColor(0xFF, 0xC8, 0x57)},
     };
     for (const Step& step : steps) {
-      page.refresh(Home(step.exists, home));
+      page.refresh(test::IruHomeSnapshot(step.exists, home));
       QCOMPARE(line->text(), step.text);
       QCOMPARE(line->property("role").toString(), QString::fromLatin1(step.role));
       QCOMPARE(TextColour(line), step.colour);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window: where it opens, the toast, each navigation button's page, which page is refreshed, the chips,
 // what closing saves, and the dark title bar asked for once.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -125,16 +126,21 @@ class MainWindowTest : public QObject {
     window.showToast(QStringLiteral("第一条"), static_cast<ToastTone>(7));
     QCOMPARE(toast->property("tone").toString(), QStringLiteral("error"));
     QVERIFY(toast->isVisible());
-    QTest::qWait(300);
+    QTest::qWait(1000);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     window.showToast(QStringLiteral("第二条"), static_cast<ToastTone>(-2));
     QCOMPARE(toast->property("tone").toString(), QStringLiteral("info"));
     QCOMPARE(toast->text(), QStringLiteral("第二条"));
-    // The countdown restarted with the second message.
+    // The countdown of 2.8 s restarted with the second message: at most the time since then has run off it (a
+    // coarse timer may end 5% early), against at least a second had it gone on. Measured, so a test process
+    // that is slow to run on a loaded machine does not count against it.
     QTimer* timer = nullptr;
     for (QTimer* t : window.findChildren<QTimer*>())
       if (t->isSingleShot()) timer = t;
     QVERIFY(timer && timer->isActive());
-    QVERIFY(timer->remainingTime() > 2600);
+    const int remaining = timer->remainingTime();
+    QVERIFY2(remaining > 2300 - sinceSecond.elapsed(), qPrintable(QString::number(remaining)));
     // 24 px from the right and 22 px from the bottom of the content area.
     const QWidget* root = window.centralWidget();
     QCOMPARE(toast->x() + toast->width(), root->width() - 24);
