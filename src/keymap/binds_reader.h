@@ -21,6 +21,7 @@ struct Binding {
   Input input;
   std::vector<Input> modifiers;
   bool axis = false;
+  bool inverted = false;  // the axis' <Inverted Value="1"/>
 };
 
 struct BindsFile {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/canvas.h"
 
-#include <QPainterPath>
+#include <QFontMetricsF>
 
 namespace iruvr::keymap {
 
@@ -29,17 +29,42 @@ QFont Font(int pixelSize, bool bold) {
   return f;
 }
 
-std::vector<Line> CommandLines(const BindsFile& binds, const Input& input, const QString& prefix, QStringList& named) {
-  std::vector<Line> out;
+Heading OfficialHeading(const QString& title, const QString& subtitle) {
+  return {QStringLiteral("IRU-VR OFFICIAL KEYMAP"), title, subtitle};
+}
+
+Heading PlayerHeading(const QString& title, const QString& subtitle) {
+  return {QStringLiteral("MY BINDINGS"), title, subtitle};
+}
+
+QString CommandText(const QString& command) {
+  const auto info = FindCommand(command);
+  return info ? info->label : command;
+}
+
+Line CommandLine(const Binding& binding, const QString& prefix) {
+  Line line;
+  if (!prefix.isEmpty()) line.push_back({prefix + QStringLiteral("  "), palette::kFaint});
+  const auto info = FindCommand(binding.command);
+  line.push_back({CommandText(binding.command), info ? ContextColor(info->context) : palette::kText});
+  if (binding.inverted) line.push_back({QStringLiteral("（反向）"), palette::kFaint});
+  return line;
+}
+
+bool IsKey(const Input& input, const QString& device, int deviceIndex, const QString& key) {
+  return (deviceIndex == kAnyIndex || input.deviceIndex == deviceIndex) && input.device == device &&
+         input.key.compare(key, Qt::CaseInsensitive) == 0;
+}
+
+std::vector<const Binding*> BindingsOf(const BindsFile& binds, const QString& device, int deviceIndex,
+                                       const QString& key) {
+  std::vector<const Binding*> out;
   for (const Binding& b : binds.bindings) {
-    if (!(b.input == input) || !b.modifiers.empty()) continue;
-    const auto info = FindCommand(b.command);
-    const QString label = info ? info->label : b.command;
-    Line line;
-    if (!prefix.isEmpty()) line.push_back({prefix + QStringLiteral("  "), palette::kFaint});
-    line.push_back({label, info ? ContextColor(info->context) : palette::kText});
-    out.push_back(std::move(line));
-    named << b.command;
+    if (!b.modifiers.empty() || !IsKey(b.input, device, deviceIndex, key)) continue;
+    const bool again = std::any_of(out.begin(), out.end(), [&](const Binding* o) {
+      return o->command == b.command && o->input == b.input && o->inverted == b.inverted;
+    });
+    if (!again) out.push_back(&b);
   }
   return out;
 }
@@ -55,43 +80,6 @@ void DrawLine(QPainter& p, const QPointF& baseline, const Line& line, const QFon
   }
 }
 
-qreal CalloutHeight(std::size_t lines) {
-  return 44 + 25.0 * static_cast<qreal>(std::max<std::size_t>(lines, 1));
-}
-
-void DrawCallout(QPainter& p, const QRectF& box, const QString& title, const std::vector<Line>& lines,
-                 const QPointF& anchor) {
-  const bool left = anchor.x() > box.center().x();
-  const QPointF edge(left ? box.right() : box.left(), box.top() + 22);
-  p.setPen(QPen(palette::kBorderLit, 2));
-  const qreal bend = edge.x() + (left ? 24 : -24);
-  QPainterPath leader(edge);
-  leader.lineTo(bend, edge.y());
-  leader.lineTo(anchor);
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(leader);
-  p.setBrush(palette::kAccent);
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(anchor, 5, 5);
-
-  p.setPen(QPen(palette::kBorder, 1.5));
-  p.setBrush(palette::kCard);
-  p.drawRoundedRect(box, 10, 10);
-  p.setPen(palette::kText);
-  p.setFont(Font(19, true));
-  p.drawText(QPointF(box.left() + 14, box.top() + 30), title);
-  const QFont body = Font(18);
-  if (lines.empty()) {
-    DrawLine(p, {box.left() + 14, box.top() + 60}, {{QStringLiteral("未绑定"), palette::kFaint}}, body);
-    return;
-  }
-  qreal y = box.top() + 60;
-  for (const Line& l : lines) {
-    DrawLine(p, {box.left() + 14, y}, l, body);
-    y += 25;
-  }
-}
-
 QImage BlankPage(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(palette::kBackground);
@@ -103,16 +91,16 @@ void PreparePainter(QPainter& p) {
   p.setRenderHint(QPainter::TextAntialiasing);
 }
 
-void DrawHeader(QPainter& p, int width, const QString& title, const QString& subtitle) {
+void DrawHeader(QPainter& p, int width, const Heading& heading) {
   p.setPen(palette::kAccent);
   p.setFont(Font(20, true));
-  p.drawText(QPointF(60, 62), QStringLiteral("IRU-VR OFFICIAL KEYMAP"));
+  p.drawText(QPointF(60, 62), heading.kicker);
   p.setPen(palette::kText);
   p.setFont(Font(44, true));
-  p.drawText(QPointF(60, 118), title);
+  p.drawText(QPointF(60, 118), heading.title);
   p.setPen(palette::kMuted);
   p.setFont(Font(22));
-  p.drawText(QPointF(60, 156), subtitle);
+  p.drawText(QPointF(60, 156), heading.subtitle);
 
   // Colour legend, right-aligned.
   const std::pair<QString, QColor> legend[] = {{QStringLiteral("飞船"), palette::kAccent},
