@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -55,13 +56,19 @@ KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(
 
   auto* previewRow = new QHBoxLayout;
   previewRow->setSpacing(18);
+  // A picture of several pages keeps the box's width and scrolls in the frame.
+  previewFrame_ = new QScrollArea;
+  previewFrame_->setObjectName(QStringLiteral("kmPreviewFrame"));
+  previewFrame_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
+  previewFrame_->setWidgetResizable(true);
+  previewFrame_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   preview_ = new QLabel;
   preview_->setObjectName(QStringLiteral("kmPreview"));
   // The frame rule gives no text colour: without a role the missing-image text would be dark on dark.
   preview_->setProperty("role", QStringLiteral("muted"));
-  preview_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
   preview_->setAlignment(Qt::AlignCenter);
-  previewRow->addWidget(preview_, 0, Qt::AlignTop);
+  previewFrame_->setWidget(preview_);
+  previewRow->addWidget(previewFrame_, 0, Qt::AlignTop);
 
   auto* side = new QVBoxLayout;
   side->setSpacing(8);
@@ -136,6 +143,10 @@ void KeymapCard::showPreview(const QPixmap& scaled, const QString& missing) {
     preview_->clear();
     preview_->setPixmap(scaled);
   }
+  // A picture taller than the frame starts from its top, with room left for the scroll bar.
+  preview_->setAlignment(scaled.height() > keymap::kPreviewBox.height() ? Qt::AlignHCenter | Qt::AlignTop
+                                                                        : Qt::AlignCenter);
+  previewFrame_->verticalScrollBar()->setValue(0);
   zoom_->setEnabled(!scaled.isNull());
   export_->setEnabled(!scaled.isNull());
 }
@@ -191,7 +202,7 @@ void KeymapCard::selectMine() {
   const QString missing = use.folder.dir.empty() ? QStringLiteral("未找到玩家绑定目录：无法读取你在游戏中使用的绑定")
                           : !ship.problem.isEmpty() ? QStringLiteral("飞控绑定文件无法读取：") + ship.problem
                                                     : QStringLiteral("未找到飞控使用的绑定文件");
-  showPreview(keymap::PreviewOf(mineImage_), missing);
+  showPreview(keymap::ScrollingPreviewOf(mineImage_), missing);
   title_->setText(QStringLiteral("我的绑定"));
   meta_->setText(ship.name.isEmpty() ? QStringLiteral("飞控：—")
                                      : QStringLiteral("飞控：") + ship.name + QStringLiteral("  ·  ") +

@@ -16,6 +16,7 @@
 class QLabel;
 class QLayout;
 class QPushButton;
+class QScrollArea;
 
 namespace iruvr::ui {
 
@@ -54,6 +55,7 @@ class KeymapCard : public QFrame {
   std::wstring mineDrawn_;         // the file it was drawn from, with its stamp
   FileStamp mineStamp_;
   int current_ = -1;
+  QScrollArea* previewFrame_ = nullptr;
   QLabel* preview_ = nullptr;
   QLabel* title_ = nullptr;
   QLabel* meta_ = nullptr;
