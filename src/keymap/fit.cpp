@@ -120,6 +120,14 @@ QFont Fitted::font(const FitRule& rule) const {
   return Font(size, rule.bold);
 }
 
+void DrawCentred(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& colour) {
+  const auto rows = WrapLine({{text, colour}}, font, box.width(), 1);
+  if (rows.empty()) return;
+  const QFontMetricsF fm(font);
+  const qreal width = LineWidth(rows.front(), font);
+  DrawLine(p, {box.center().x() - width / 2, box.center().y() + (fm.ascent() - fm.descent()) / 2}, rows.front(), font);
+}
+
 Fitted FitLines(const std::vector<Line>& lines, qreal width, const FitRule& rule, qreal maxHeight) {
   Fitted out;
   const auto wrapAll = [&](int size, int maxRows) {

@@ -39,4 +39,7 @@ struct Fitted {
 };
 Fitted FitLines(const std::vector<Line>& lines, qreal width, const FitRule& rule, qreal maxHeight = 0);
 
+// One line in the middle of `box`, cut with "…" where it is wider: a device's caption under its drawing.
+void DrawCentred(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& colour);
+
 }  // namespace iruvr::keymap

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "keymap/callouts.h"
+#include "keymap/fit.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -115,9 +116,7 @@ void DrawStick(QPainter& p, const QString& name) {
     p.drawEllipse(c, 16, 16);
   p.setBrush(QColor(0xC0, 0x4A, 0x4A));
   p.drawEllipse(QPointF(930, 405), 14, 14);
-  p.setPen(palette::kMuted);
-  p.setFont(Font(22, true));
-  p.drawText(QRectF(700, 1290, 400, 40), Qt::AlignCenter, QStringLiteral("摇杆 ") + name);
+  DrawCentred(p, QRectF(700, 1290, 400, 40), QStringLiteral("摇杆 ") + name, Font(22, true), palette::kMuted);
 }
 
 void DrawThrottle(QPainter& p, const QString& name) {
@@ -145,9 +144,7 @@ void DrawThrottle(QPainter& p, const QString& name) {
   for (const QPointF c : {QPointF(1372, 640), QPointF(1450, 560), QPointF(1585, 585), QPointF(1410, 690),
                           QPointF(1450, 740), QPointF(1610, 680), QPointF(1360, 720), QPointF(1650, 760)})
     p.drawEllipse(c, 15, 15);
-  p.setPen(palette::kMuted);
-  p.setFont(Font(22, true));
-  p.drawText(QRectF(1280, 1320, 460, 40), Qt::AlignCenter, QStringLiteral("推力杆 ") + name);
+  DrawCentred(p, QRectF(1280, 1320, 460, 40), QStringLiteral("推力杆 ") + name, Font(22, true), palette::kMuted);
 }
 
 // The device name the file uses for a half, or the game's own name when it binds nothing there.
