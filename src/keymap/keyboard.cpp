@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A full-size keyboard in the file's layout, and below it the mouse beside the combinations.
 #include <QPainterPath>
+#include <optional>
 
 #include "keymap/fit.h"
 #include "keymap/keyboard_layout.h"
@@ -56,6 +57,40 @@ void DrawCap(QPainter& p, const BoardKey& k, const QRectF& r, bool bound) {
   if (!cap.empty()) DrawLine(p, {r.left() + 9, r.top() + 22}, cap.front(), capFont);
 }
 
+// A wide key (the space bar) puts its labels side by side, column after column, before it makes them smaller:
+// where each label goes, when they all fit at the starting size.
+std::optional<std::vector<QPointF>> SideBySide(const std::vector<Line>& lines, const QRectF& room, Fitted& fitted) {
+  constexpr qreal kColumn = 150, kColumnGap = 12;
+  const int most =
+      std::min(static_cast<int>((room.width() + kColumnGap) / (kColumn + kColumnGap)), static_cast<int>(lines.size()));
+  const QFont font = Font(kKeyRule.size, kKeyRule.bold);
+  const qreal rowHeight = RowHeight(kKeyRule, kKeyRule.size);
+  const auto perColumn = static_cast<std::size_t>(room.height() / rowHeight);
+  for (int columns = 2; columns <= most; ++columns) {
+    const qreal width = (room.width() - kColumnGap * (columns - 1)) / columns;
+    std::vector<std::vector<Line>> entries;
+    std::size_t total = 0;
+    for (const Line& l : lines) total += (entries.emplace_back(WrapLine(l, font, width, 0))).size();
+    // Columns of even height where the rows allow it.
+    const auto even =
+        std::min(perColumn, (total + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+    std::vector<QPointF> at;
+    int column = 0;
+    std::size_t used = 0;
+    for (const auto& rows : entries) {
+      if (rows.size() > static_cast<std::size_t>(kKeyRule.maxRows)) break;
+      if (used > 0 && used + rows.size() > even) ++column, used = 0;
+      if (column >= columns || rows.size() > perColumn) break;
+      at.emplace_back(room.left() + column * (width + kColumnGap), room.top() + static_cast<qreal>(used) * rowHeight);
+      used += rows.size();
+    }
+    if (at.size() < lines.size()) continue;
+    fitted = {kKeyRule.size, rowHeight, std::move(entries), lines.size()};
+    return at;
+  }
+  return std::nullopt;
+}
+
 void DrawKey(QPainter& p, const BoardKey& k, const BindsFile& binds, std::vector<Label>& labels) {
   const std::vector<const Binding*> bound = BoundTo(binds, k);
   const QRectF r = KeyRect(k);
@@ -80,12 +115,19 @@ void DrawKey(QPainter& p, const BoardKey& k, const BindsFile& binds, std::vector
     byLine.push_back({b});
   }
   const QRectF room(r.left() + 8, r.top() + 30, r.width() - 16, r.height() - 36);
-  const Fitted fitted = FitLines(lines, room.width(), kKeyRule, room.height());
+  Fitted fitted = FitLines(lines, room.width(), kKeyRule, room.height());
+  std::vector<QPointF> at;  // each label's top-left
+  if (fitted.size < kKeyRule.size || fitted.shown < lines.size()) {
+    if (auto wide = SideBySide(lines, room, fitted)) at = std::move(*wide);
+  }
+  for (std::size_t i = at.size(); i < fitted.entries.size(); ++i)
+    at.emplace_back(room.left(), i == 0 ? room.top() : at.back().y() + fitted.entries[i - 1].size() * fitted.rowHeight);
   const QFont font = fitted.font(kKeyRule);
   qreal baseline = room.top() + std::round(fitted.size * 0.86);
-  for (const auto& entry : fitted.entries) {
-    for (const Line& row : entry) {
-      DrawLine(p, {room.left(), baseline}, row, font);
+  for (std::size_t i = 0; i < fitted.entries.size(); ++i) {
+    baseline = at[i].y() + std::round(fitted.size * 0.86);
+    for (const Line& row : fitted.entries[i]) {
+      DrawLine(p, {at[i].x(), baseline}, row, font);
       baseline += fitted.rowHeight;
     }
   }
