@@ -2,6 +2,9 @@
 #include "keymap/canvas.h"
 
 #include <QFontMetricsF>
+#include <tuple>
+
+#include "keymap/fit.h"
 
 namespace iruvr::keymap {
 
@@ -92,17 +95,7 @@ void PreparePainter(QPainter& p) {
 }
 
 void DrawHeader(QPainter& p, int width, const Heading& heading) {
-  p.setPen(palette::kAccent);
-  p.setFont(Font(20, true));
-  p.drawText(QPointF(60, 62), heading.kicker);
-  p.setPen(palette::kText);
-  p.setFont(Font(44, true));
-  p.drawText(QPointF(60, 118), heading.title);
-  p.setPen(palette::kMuted);
-  p.setFont(Font(22));
-  p.drawText(QPointF(60, 156), heading.subtitle);
-
-  // Colour legend, right-aligned.
+  // Colour legend, right-aligned; the title and the line under it end before it.
   const std::pair<QString, QColor> legend[] = {{QStringLiteral("飞船"), palette::kAccent},
                                                {QStringLiteral("SRV"), palette::kInfo},
                                                {QStringLiteral("步行"), palette::kOk},
@@ -121,6 +114,16 @@ void DrawHeader(QPainter& p, int width, const Heading& heading) {
     p.setBrush(it->second);
     p.drawRoundedRect(QRectF(x, 102, 16, 16), 4, 4);
     x -= 28;
+  }
+  const qreal room = x - 40 - 60;
+  const std::tuple<QString, QColor, QFont, qreal> lines[] = {
+      {heading.kicker, palette::kAccent, Font(20, true), 62},
+      {heading.title, palette::kText, Font(44, true), 118},
+      {heading.subtitle, palette::kMuted, Font(22), 156},
+  };
+  for (const auto& [text, colour, font, baseline] : lines) {
+    const auto row = WrapLine({{text, colour}}, font, room, 1);
+    if (!row.empty()) DrawLine(p, {60, baseline}, row.front(), font);
   }
   p.setPen(QPen(palette::kBorder, 2));
   p.drawLine(QPointF(60, 186), QPointF(width - 60, 186));

@@ -357,5 +357,14 @@ TEST(PlayerPictures, CarryTheirOwnKickerAndKeepThePresetsLook) {
   EXPECT_LT(changed.bottom(), 75) << "only the kicker differs";
 }
 
+// A file's name can be long: the line under the title stops before the colour legend and ends in "…".
+TEST(PlayerPictures, EndALongSubtitleBeforeTheLegend) {
+  const QString name = QString(120, QChar(0x957F));
+  const Keymap keymap = DrawPlayerKeymap(Fixture("ru_keyboard.binds"), "我的绑定 键位图", name);
+  const QImage& image = keymap.image;
+  EXPECT_EQ(LitInside(image, QRectF(image.width() - 540, 130, 480, 45)), 0);
+  EXPECT_GT(LitInside(image, QRectF(60, 130, 600, 45)), 0);
+}
+
 }  // namespace
 }  // namespace iruvr::keymap
