@@ -143,7 +143,7 @@ void KeymapCard::showPreview(const QPixmap& scaled, const QString& missing) {
     preview_->clear();
     preview_->setPixmap(scaled);
   }
-  // A picture taller than the frame starts from its top, with room left for the scroll bar.
+  // A picture taller than the frame starts from its top.
   preview_->setAlignment(scaled.height() > keymap::kPreviewBox.height() ? Qt::AlignHCenter | Qt::AlignTop
                                                                         : Qt::AlignCenter);
   previewFrame_->verticalScrollBar()->setValue(0);

@@ -1,51 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The keymap pictures of players' own files: every binding shows once, on its device's picture or on the sheet;
-// only the devices a file binds are drawn; keys land where the file's layout has them; long labels stay inside
-// their key cap, callout or column, and callouts inside their page.
+// only the devices a file binds are drawn; long labels stay inside their key cap, callout or column, and callouts
+// inside their page.
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <algorithm>
 
-#include "keymap/fit.h"
 #include "keymap/keymap.h"
+#include "picture_checks.h"
 
 namespace iruvr::keymap {
 namespace {
-
-BindsFile Fixture(const char* name) {
-  const BindsFile binds = ReadBinds(QStringLiteral(IRUVR_KEYMAP_FIXTURES "/") + QLatin1String(name));
-  EXPECT_FALSE(binds.bindings.empty()) << name;
-  return binds;
-}
-
-bool Shows(const Label& l, const Binding& b) {
-  if (l.inputs.empty() || !(l.inputs.front() == b.input) || !l.commands.contains(b.command)) return false;
-  return std::equal(l.inputs.begin() + 1, l.inputs.end(), b.modifiers.begin(), b.modifiers.end());
-}
-
-int TimesShown(const Keymap& keymap, const Binding& b) {
-  return static_cast<int>(
-      std::count_if(keymap.labels.begin(), keymap.labels.end(), [&](const Label& l) { return Shows(l, b); }));
-}
-
-const Page* PageOf(const Keymap& keymap, const QRectF& rect) {
-  for (const Page& page : keymap.pages)
-    if (page.rect.contains(rect.center().toPoint())) return &page;
-  return nullptr;
-}
-
-const Label* LabelOf(const Keymap& keymap, const Binding& b) {
-  for (const Label& l : keymap.labels)
-    if (Shows(l, b)) return &l;
-  return nullptr;
-}
-
-std::string Describe(const Binding& b) {
-  std::string text = b.command.toStdString() + " on " + b.input.device.toStdString() + " " + b.input.key.toStdString();
-  for (const Input& m : b.modifiers) text += " + " + m.key.toStdString();
-  return text;
-}
 
 const char* const kFixtures[] = {"hosas.binds",       "vkb_virpil.binds",  "xbox_pad.binds",    "dualshock4.binds",
                                  "ru_keyboard.binds", "game_preset.binds", "x56_throttle.binds"};
@@ -126,131 +92,6 @@ TEST(PlayerPictures, NameTwoDevicesOfOneKindApart) {
   EXPECT_EQ(DeviceTitle(binds, {"044FB10A", 1}), "044FB10A #2");
   EXPECT_EQ(DeviceTitle(binds, {"vJoy", 1}), "vJoy 设备 2");
   EXPECT_EQ(DeviceTitle(binds, {"Keyboard", -1}), "键盘");
-}
-
-// A file of one binding, for the keyboard's layouts.
-BindsFile OneKey(const QString& layout, const QString& key) {
-  BindsFile binds;
-  binds.keyboardLayout = layout;
-  binds.bindings.push_back({"SelectTarget", {"Keyboard", -1, key}, {}, false});
-  return binds;
-}
-
-std::optional<QRectF> CapOf(const QString& layout, const QString& key) {
-  const BindsFile binds = OneKey(layout, key);
-  const Keymap keymap = DrawKeyboardMouse(binds, OfficialHeading("T", "S"));
-  for (const Label& l : keymap.labels)
-    if (l.inputs.front().key == key) return l.rect;
-  return std::nullopt;
-}
-
-TEST(KeyboardPicture, PutsKeysWhereTheFilesLayoutHasThem) {
-  struct Case {
-    const char* layout;
-    const char* key;
-    const char* sameLayout;  // lands on the cap this key has on this layout
-    const char* sameKey;
-  };
-  const Case cases[] = {
-      {"de-DE", "Key_ä", "en-US", "Key_Apostrophe"},
-      {"de-DE", "Key_ß", "en-US", "Key_Minus"},
-      {"de-DE", "Key_Plus", "en-US", "Key_RightBracket"},
-      {"de-DE", "Key_Circumflex", "en-US", "Key_Grave"},
-      {"de-DE", "Key_Acute", "en-US", "Key_Equals"},
-      {"de-DE", "Key_Z", "en-US", "Key_Y"},
-      {"de-DE", "Key_Y", "en-US", "Key_Z"},
-      {"de-DE", "Key_Minus", "en-US", "Key_Slash"},
-      {"de-DE", "Key_Hash", "en-GB", "Key_Hash"},
-      {"de-DE", "Key_LessThan", "en-GB", "Key_BackSlash"},
-      {"fr-FR", "Key_Ampersand", "en-US", "Key_1"},
-      {"fr-FR", "Key_é", "en-US", "Key_2"},
-      {"fr-FR", "Key_1", "en-US", "Key_1"},
-      {"fr-FR", "Key_A", "en-US", "Key_Q"},
-      {"fr-FR", "Key_M", "en-US", "Key_SemiColon"},
-      {"fr-FR", "Key_Asterisk", "en-GB", "Key_Hash"},
-      {"ru-RU", "Key_ф", "en-US", "Key_A"},
-      {"ru-RU", "Key_Ф", "en-US", "Key_A"},
-      {"ru-RU", "Key_A", "en-US", "Key_A"},
-      {"ru-RU", "Key_ё", "en-US", "Key_Grave"},
-      {"ru-RU", "Key_ю", "en-US", "Key_Period"},
-      {"", "Key_A", "en-US", "Key_A"},
-      {"en-US", "Key_F13", "en-US", "Key_F13"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.layout) + " " + c.key);
-    const auto cap = CapOf(c.layout, QString::fromUtf8(c.key));
-    const auto same = CapOf(c.sameLayout, QString::fromUtf8(c.sameKey));
-    ASSERT_TRUE(cap && same);
-    EXPECT_EQ(*cap, *same);
-  }
-  // ISO boards: the key beside the short left Shift, and the one beside the tall Enter.
-  const auto shift = CapOf("en-GB", "Key_LeftShift"), iso = CapOf("en-GB", "Key_BackSlash");
-  const auto z = CapOf("en-GB", "Key_Z"), hash = CapOf("en-GB", "Key_Hash"), quote = CapOf("en-GB", "Key_Apostrophe");
-  ASSERT_TRUE(shift && iso && z && hash && quote);
-  EXPECT_LT(shift->right(), iso->left());
-  EXPECT_LT(iso->right(), z->left());
-  EXPECT_EQ(iso->top(), z->top());
-  EXPECT_LT(quote->right(), hash->left());
-  EXPECT_EQ(quote->top(), hash->top());
-}
-
-TEST(KeyboardPicture, ShowsKeysALayoutItCannotDrawOnTheSheetByTheirCharacter) {
-  BindsFile binds = OneKey("es-ES", "Key_ñ");
-  binds.bindings.push_back({"ForwardKey", {"Keyboard", -1, "Key_W"}, {}, false});
-  const Keymap keymap = DrawPlayerKeymap(binds, "我的绑定 键位图", "Custom");
-  const Label* n = LabelOf(keymap, binds.bindings[0]);
-  const Label* w = LabelOf(keymap, binds.bindings[1]);
-  ASSERT_TRUE(n && w);
-  EXPECT_TRUE(PageOf(keymap, n->rect)->drawn.empty());
-  EXPECT_FALSE(PageOf(keymap, w->rect)->drawn.empty());
-  EXPECT_EQ(ControlName(binds.bindings[0].input), "Ñ");
-  EXPECT_EQ(ControlName({"Keyboard", -1, "Key_Hash"}), "#");
-}
-
-TEST(Fitting, WrapsThenShrinksThenCutsAndNeverLeavesTheWidth) {
-  const FitRule rule{18, 13, 2};
-  const qreal width = 200;
-  struct Case {
-    const char* name;
-    QString text;
-    std::size_t rows;
-    bool smaller;  // shrunk below the starting size
-    bool cut;      // ends in "…"
-  };
-  const Case cases[] = {
-      {"short", "主武器", 1, false, false},
-      {"two rows", "切换到下一个火力组并且再多几个字", 2, false, false},
-      {"shrunk", "切换到下一个火力组并且再多几个字还要再多几个字", 2, true, false},
-      {"cut at the floor", QString(40, QChar(0x957F)), 2, true, true},
-      {"one Latin word", "TargetNextRouteSystemAndThenSomeMoreWordsToMakeThisVeryLongIndeed", 2, true, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Fitted f = FitLines({{{c.text, palette::kText}}}, width, rule);
-    ASSERT_EQ(f.entries.size(), 1u);
-    EXPECT_EQ(f.entries[0].size(), c.rows);
-    EXPECT_EQ(f.size < rule.size, c.smaller);
-    EXPECT_GE(f.size, rule.floor);
-    QString shown;
-    for (const Line& row : f.entries[0]) {
-      EXPECT_LE(LineWidth(row, f.font(rule)), width);
-      for (const Segment& s : row) shown += s.text;
-    }
-    EXPECT_EQ(shown.endsWith(QStringLiteral("…")), c.cut);
-  }
-  // A sheet's rule wraps on as many rows as the text needs, and keeps all of it.
-  const QString long_text = QString(60, QChar(0x957F));
-  const Fitted sheet = FitLines({{{long_text, palette::kText}}}, width, FitRule{19, 19, 0});
-  QString kept;
-  for (const Line& row : sheet.entries[0])
-    for (const Segment& s : row) kept += s.text;
-  EXPECT_GT(sheet.entries[0].size(), 2u);
-  EXPECT_EQ(kept, long_text);
-  // Too many labels for the height: the first ones are kept, with a row left to count the others.
-  const Fitted crowded =
-      FitLines(std::vector<Line>(8, Line{{"主武器", palette::kText}}), 80, FitRule{14, 11, 2, 1.18}, 60);
-  EXPECT_LT(crowded.shown, 8u);
-  EXPECT_LE((crowded.rows() + 1) * crowded.rowHeight, 60);
 }
 
 // Labels long enough to overflow anything: without spaces, with spaces, in Chinese.
