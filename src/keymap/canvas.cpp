@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/canvas.h"
 
-#include <QPainterPath>
+#include <QFontMetricsF>
+#include <tuple>
+
+#include "keymap/fit.h"
 
 namespace iruvr::keymap {
 
@@ -29,17 +32,41 @@ QFont Font(int pixelSize, bool bold) {
   return f;
 }
 
-std::vector<Line> CommandLines(const BindsFile& binds, const Input& input, const QString& prefix, QStringList& named) {
-  std::vector<Line> out;
+Heading OfficialHeading(const QString& title, const QString& subtitle) {
+  return {QStringLiteral("IRU-VR OFFICIAL KEYMAP"), title, subtitle};
+}
+
+Heading PlayerHeading(const QString& title, const QString& subtitle) {
+  return {QStringLiteral("MY BINDINGS"), title, subtitle};
+}
+
+QString CommandText(const QString& command) {
+  return CommandLabel(command);
+}
+
+Line CommandLine(const Binding& binding, const QString& prefix) {
+  Line line;
+  if (!prefix.isEmpty()) line.push_back({prefix + QStringLiteral("  "), palette::kFaint});
+  const auto info = FindCommand(binding.command);
+  line.push_back({CommandText(binding.command), info ? ContextColor(info->context) : palette::kText});
+  if (binding.inverted) line.push_back({QStringLiteral("（反向）"), palette::kFaint});
+  return line;
+}
+
+bool IsKey(const Input& input, const QString& device, int deviceIndex, const QString& key) {
+  return (deviceIndex == kAnyIndex || input.deviceIndex == deviceIndex) && input.device == device &&
+         input.key.compare(key, Qt::CaseInsensitive) == 0;
+}
+
+std::vector<const Binding*> BindingsOf(const BindsFile& binds, const QString& device, int deviceIndex,
+                                       const QString& key) {
+  std::vector<const Binding*> out;
   for (const Binding& b : binds.bindings) {
-    if (!(b.input == input) || !b.modifiers.empty()) continue;
-    const auto info = FindCommand(b.command);
-    const QString label = info ? info->label : b.command;
-    Line line;
-    if (!prefix.isEmpty()) line.push_back({prefix + QStringLiteral("  "), palette::kFaint});
-    line.push_back({label, info ? ContextColor(info->context) : palette::kText});
-    out.push_back(std::move(line));
-    named << b.command;
+    if (!b.modifiers.empty() || !IsKey(b.input, device, deviceIndex, key)) continue;
+    const bool again = std::any_of(out.begin(), out.end(), [&](const Binding* o) {
+      return o->command == b.command && o->input == b.input && o->inverted == b.inverted;
+    });
+    if (!again) out.push_back(&b);
   }
   return out;
 }
@@ -55,43 +82,6 @@ void DrawLine(QPainter& p, const QPointF& baseline, const Line& line, const QFon
   }
 }
 
-qreal CalloutHeight(std::size_t lines) {
-  return 44 + 25.0 * static_cast<qreal>(std::max<std::size_t>(lines, 1));
-}
-
-void DrawCallout(QPainter& p, const QRectF& box, const QString& title, const std::vector<Line>& lines,
-                 const QPointF& anchor) {
-  const bool left = anchor.x() > box.center().x();
-  const QPointF edge(left ? box.right() : box.left(), box.top() + 22);
-  p.setPen(QPen(palette::kBorderLit, 2));
-  const qreal bend = edge.x() + (left ? 24 : -24);
-  QPainterPath leader(edge);
-  leader.lineTo(bend, edge.y());
-  leader.lineTo(anchor);
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(leader);
-  p.setBrush(palette::kAccent);
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(anchor, 5, 5);
-
-  p.setPen(QPen(palette::kBorder, 1.5));
-  p.setBrush(palette::kCard);
-  p.drawRoundedRect(box, 10, 10);
-  p.setPen(palette::kText);
-  p.setFont(Font(19, true));
-  p.drawText(QPointF(box.left() + 14, box.top() + 30), title);
-  const QFont body = Font(18);
-  if (lines.empty()) {
-    DrawLine(p, {box.left() + 14, box.top() + 60}, {{QStringLiteral("未绑定"), palette::kFaint}}, body);
-    return;
-  }
-  qreal y = box.top() + 60;
-  for (const Line& l : lines) {
-    DrawLine(p, {box.left() + 14, y}, l, body);
-    y += 25;
-  }
-}
-
 QImage BlankPage(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(palette::kBackground);
@@ -103,18 +93,8 @@ void PreparePainter(QPainter& p) {
   p.setRenderHint(QPainter::TextAntialiasing);
 }
 
-void DrawHeader(QPainter& p, int width, const QString& title, const QString& subtitle) {
-  p.setPen(palette::kAccent);
-  p.setFont(Font(20, true));
-  p.drawText(QPointF(60, 62), QStringLiteral("IRU-VR OFFICIAL KEYMAP"));
-  p.setPen(palette::kText);
-  p.setFont(Font(44, true));
-  p.drawText(QPointF(60, 118), title);
-  p.setPen(palette::kMuted);
-  p.setFont(Font(22));
-  p.drawText(QPointF(60, 156), subtitle);
-
-  // Colour legend, right-aligned.
+void DrawHeader(QPainter& p, int width, const Heading& heading) {
+  // Colour legend, right-aligned; the title and the line under it end before it.
   const std::pair<QString, QColor> legend[] = {{QStringLiteral("飞船"), palette::kAccent},
                                                {QStringLiteral("SRV"), palette::kInfo},
                                                {QStringLiteral("步行"), palette::kOk},
@@ -133,6 +113,16 @@ void DrawHeader(QPainter& p, int width, const QString& title, const QString& sub
     p.setBrush(it->second);
     p.drawRoundedRect(QRectF(x, 102, 16, 16), 4, 4);
     x -= 28;
+  }
+  const qreal room = x - 40 - 60;
+  const std::tuple<QString, QColor, QFont, qreal> lines[] = {
+      {heading.kicker, palette::kAccent, Font(20, true), 62},
+      {heading.title, palette::kText, Font(44, true), 118},
+      {heading.subtitle, palette::kMuted, Font(22), 156},
+  };
+  for (const auto& [text, colour, font, baseline] : lines) {
+    const auto row = WrapLine({{text, colour}}, font, room, 1);
+    if (!row.empty()) DrawLine(p, {60, baseline}, row.front(), font);
   }
   p.setPen(QPen(palette::kBorder, 2));
   p.drawLine(QPointF(60, 186), QPointF(width - 60, 186));

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A full-size ANSI keyboard and a five-button mouse.
+// A full-size keyboard in the file's layout, and below it the mouse beside the combinations.
 #include <QPainterPath>
+#include <optional>
 
+#include "keymap/fit.h"
+#include "keymap/keyboard_layout.h"
 #include "keymap/keymap.h"
-#include "qtext/qtext.h"
+#include "keymap/mouse.h"
 
 namespace iruvr::keymap {
 namespace {
@@ -13,172 +16,182 @@ constexpr qreal kGap = 6;
 constexpr qreal kLeft = 60;
 constexpr qreal kTop = 230;
 constexpr int kWidth = 2480;
+constexpr qreal kPlateBottom = kTop + 6.5 * kUnit + 18;
+constexpr FitRule kKeyRule{14, 11, 2, 1.18};
 
-struct Key {
-  const char* name;  // the game's name without "Key_"
-  const char* cap;   // printed on the key
-  qreal x, y, w, h;  // in key units
-};
+QRectF KeyRect(const BoardKey& k) {
+  return {kLeft + k.units.x() * kUnit, kTop + k.units.y() * kUnit, k.units.width() * kUnit - kGap,
+          k.units.height() * kUnit - kGap};
+}
 
-// clang-format off
-const Key kKeys[] = {
-  {"Escape","Esc",0,0,1,1},{"F1","F1",2,0,1,1},{"F2","F2",3,0,1,1},{"F3","F3",4,0,1,1},{"F4","F4",5,0,1,1},
-  {"F5","F5",6.5,0,1,1},{"F6","F6",7.5,0,1,1},{"F7","F7",8.5,0,1,1},{"F8","F8",9.5,0,1,1},
-  {"F9","F9",11,0,1,1},{"F10","F10",12,0,1,1},{"F11","F11",13,0,1,1},{"F12","F12",14,0,1,1},
-  {"Grave","`",0,1.25,1,1},{"1","1",1,1.25,1,1},{"2","2",2,1.25,1,1},{"3","3",3,1.25,1,1},{"4","4",4,1.25,1,1},
-  {"5","5",5,1.25,1,1},{"6","6",6,1.25,1,1},{"7","7",7,1.25,1,1},{"8","8",8,1.25,1,1},{"9","9",9,1.25,1,1},
-  {"0","0",10,1.25,1,1},{"Minus","-",11,1.25,1,1},{"Equals","=",12,1.25,1,1},{"Backspace","Backspace",13,1.25,2,1},
-  {"Tab","Tab",0,2.25,1.5,1},{"Q","Q",1.5,2.25,1,1},{"W","W",2.5,2.25,1,1},{"E","E",3.5,2.25,1,1},{"R","R",4.5,2.25,1,1},
-  {"T","T",5.5,2.25,1,1},{"Y","Y",6.5,2.25,1,1},{"U","U",7.5,2.25,1,1},{"I","I",8.5,2.25,1,1},{"O","O",9.5,2.25,1,1},
-  {"P","P",10.5,2.25,1,1},{"LeftBracket","[",11.5,2.25,1,1},{"RightBracket","]",12.5,2.25,1,1},{"BackSlash","\\",13.5,2.25,1.5,1},
-  {"CapsLock","Caps",0,3.25,1.75,1},{"A","A",1.75,3.25,1,1},{"S","S",2.75,3.25,1,1},{"D","D",3.75,3.25,1,1},
-  {"F","F",4.75,3.25,1,1},{"G","G",5.75,3.25,1,1},{"H","H",6.75,3.25,1,1},{"J","J",7.75,3.25,1,1},{"K","K",8.75,3.25,1,1},
-  {"L","L",9.75,3.25,1,1},{"SemiColon",";",10.75,3.25,1,1},{"Apostrophe","'",11.75,3.25,1,1},{"Enter","Enter",12.75,3.25,2.25,1},
-  {"LeftShift","Shift",0,4.25,2.25,1},{"Z","Z",2.25,4.25,1,1},{"X","X",3.25,4.25,1,1},{"C","C",4.25,4.25,1,1},
-  {"V","V",5.25,4.25,1,1},{"B","B",6.25,4.25,1,1},{"N","N",7.25,4.25,1,1},{"M","M",8.25,4.25,1,1},
-  {"Comma",",",9.25,4.25,1,1},{"Period",".",10.25,4.25,1,1},{"Slash","/",11.25,4.25,1,1},{"RightShift","Shift",12.25,4.25,2.75,1},
-  {"LeftControl","Ctrl",0,5.25,1.5,1},{"LeftWin","Win",1.5,5.25,1.25,1},{"LeftAlt","Alt",2.75,5.25,1.25,1},
-  {"Space","Space",4,5.25,6,1},{"RightAlt","Alt",10,5.25,1.25,1},{"RightWin","Win",11.25,5.25,1.25,1},
-  {"Apps","Menu",12.5,5.25,1,1},{"RightControl","Ctrl",13.5,5.25,1.5,1},
-  {"Insert","Ins",15.25,1.25,1,1},{"Home","Home",16.25,1.25,1,1},{"PageUp","PgUp",17.25,1.25,1,1},
-  {"Delete","Del",15.25,2.25,1,1},{"End","End",16.25,2.25,1,1},{"PageDown","PgDn",17.25,2.25,1,1},
-  {"UpArrow","↑",16.25,4.25,1,1},{"LeftArrow","←",15.25,5.25,1,1},{"DownArrow","↓",16.25,5.25,1,1},{"RightArrow","→",17.25,5.25,1,1},
-  {"NumLock","Num",18.5,1.25,1,1},{"Numpad_Divide","/",19.5,1.25,1,1},{"Numpad_Multiply","*",20.5,1.25,1,1},{"Numpad_Subtract","-",21.5,1.25,1,1},
-  {"Numpad_7","7",18.5,2.25,1,1},{"Numpad_8","8",19.5,2.25,1,1},{"Numpad_9","9",20.5,2.25,1,1},{"Numpad_Add","+",21.5,2.25,1,2},
-  {"Numpad_4","4",18.5,3.25,1,1},{"Numpad_5","5",19.5,3.25,1,1},{"Numpad_6","6",20.5,3.25,1,1},
-  {"Numpad_1","1",18.5,4.25,1,1},{"Numpad_2","2",19.5,4.25,1,1},{"Numpad_3","3",20.5,4.25,1,1},{"Numpad_Enter","Ent",21.5,4.25,1,2},
-  {"Numpad_0","0",18.5,5.25,2,1},{"Numpad_Decimal",".",20.5,5.25,1,1},
-};
-// clang-format on
-
-struct MouseButton {
-  const char* key;
-  const char* title;
-  QPointF anchor;  // relative to the mouse's top-left corner
-};
-
-const MouseButton kMouse[] = {
-    {"Mouse_1", "左键", {70, 90}},
-    {"Mouse_2", "右键", {190, 90}},
-    {"Mouse_3", "中键（按下滚轮）", {130, 120}},
-    {"Pos_Mouse_ZAxis", "滚轮上", {130, 78}},
-    {"Neg_Mouse_ZAxis", "滚轮下", {130, 160}},
-    {"Mouse_4", "侧键 4（后）", {8, 250}},
-    {"Mouse_5", "侧键 5（前）", {8, 190}},
-};
-
-QString KeyName(const Input& in) {
-  if (in.device == u"Mouse") {
-    for (const auto& m : kMouse)
-      if (in.key == QLatin1String(m.key)) return U8(m.title).section(u'（', 0, 0);
-    return in.key;
+QPainterPath KeyShape(const BoardKey& k) {
+  QPainterPath shape;
+  shape.addRoundedRect(KeyRect(k), 9, 9);
+  if (k.isoEnter) {
+    QPainterPath upper;
+    upper.addRoundedRect(QRectF(kLeft + 13.5 * kUnit, kTop + 2.25 * kUnit, 1.5 * kUnit - kGap, kUnit - kGap), 9, 9);
+    shape = shape.united(upper);
   }
-  const QString bare = in.key.mid(4);
-  for (const Key& k : kKeys)
-    if (bare == QLatin1String(k.name)) return U8(k.cap);
-  return bare;
+  return shape;
 }
 
-QRectF KeyRect(const Key& k) {
-  return {kLeft + k.x * kUnit, kTop + k.y * kUnit, k.w * kUnit - kGap, k.h * kUnit - kGap};
-}
+const QString kKeyboard = QStringLiteral("Keyboard");
 
-void DrawKey(QPainter& p, const Key& k, const BindsFile& binds, std::vector<Label>& labels) {
-  const Input input{QStringLiteral("Keyboard"), -1, QLatin1String("Key_") + QLatin1String(k.name)};
-  QStringList named;
-  const std::vector<Line> lines = CommandLines(binds, input, {}, named);
-  const QRectF r = KeyRect(k);
-  const bool bound = !lines.empty();
-  p.setPen(QPen(bound ? palette::kBorderLit : palette::kBorder, bound ? 2 : 1.5));
-  p.setBrush(bound ? palette::kCard : palette::kPanel);
-  p.drawRoundedRect(r, 9, 9);
-  p.setPen(bound ? palette::kText : palette::kFaint);
-  p.setFont(Font(16, true));
-  p.drawText(QPointF(r.left() + 9, r.top() + 22), U8(k.cap));
-  const QFont f = Font(14);
-  qreal y = r.top() + 42;
-  for (const Line& l : lines) {
-    DrawLine(p, {r.left() + 9, y}, l, f);
-    y += 16.5;
-  }
-  if (bound) labels.push_back({r, {input}, named});
-}
-
-qreal DrawMouse(QPainter& p, const QPointF& at, const BindsFile& binds, const BindsFile::values_type& values,
-                std::vector<Label>& labels);
-
-}  // namespace
-
-Keymap DrawKeyboardMouse(const BindsFile& binds, const QString& title, const QString& subtitle) {
-  const auto combos = Combos(binds, Kind::keyboardMouse);
-  const qreal keyboardBottom = kTop + 6.25 * kUnit;
-  const qreal mouseTop = keyboardBottom + 70;
-  const qreal combosHeight = CombosHeight(combos.size(), 3);
-  const int height = static_cast<int>(mouseTop + std::max<qreal>(560, combosHeight) + 60);
-
-  Keymap out;
-  out.image = BlankPage(kWidth, height);
-  QPainter p(&out.image);
-  PreparePainter(p);
-  DrawHeader(p, kWidth, title, subtitle);
-
-  p.setPen(QPen(palette::kBorder, 2));
-  p.setBrush(QColor(0x0B, 0x12, 0x22));
-  p.drawRoundedRect(QRectF(kLeft - 24, kTop - 24, 22.5 * kUnit + 42, 6.5 * kUnit + 42), 22, 22);
-  for (const Key& k : kKeys) DrawKey(p, k, binds, out.labels);
-
-  DrawMouse(p, {kLeft + 40, mouseTop}, binds, binds.values, out.labels);
-  DrawCombos(p, combos, &KeyName, QRectF(1000, mouseTop, kWidth - 1060, std::max<qreal>(combosHeight, 520)), 3,
-             out.labels);
+std::vector<const Binding*> BoundTo(const BindsFile& binds, const BoardKey& k) {
+  std::vector<const Binding*> out;
+  for (const QString& name : k.names)
+    for (const Binding* b : BindingsOf(binds, kKeyboard, kAnyIndex, QStringLiteral("Key_") + name)) out.push_back(b);
   return out;
 }
 
-namespace {
-
-qreal DrawMouse(QPainter& p, const QPointF& at, const BindsFile& binds, const BindsFile::values_type& values,
-                std::vector<Label>& labels) {
-  // Body: a rounded shell split into two buttons, a wheel and two thumb buttons on the left side.
-  QPainterPath body;
-  body.addRoundedRect(QRectF(at.x(), at.y(), 260, 400), 120, 130);
-  p.setPen(QPen(palette::kBorderLit, 2.5));
-  p.setBrush(palette::kCard);
-  p.drawPath(body);
-  p.drawLine(QPointF(at.x() + 130, at.y()), QPointF(at.x() + 130, at.y() + 190));
-  p.drawLine(QPointF(at.x() + 6, at.y() + 190), QPointF(at.x() + 254, at.y() + 190));
-  p.setBrush(palette::kPanel);
-  p.drawRoundedRect(QRectF(at.x() + 114, at.y() + 60, 32, 110), 14, 14);
-  p.drawRoundedRect(QRectF(at.x() - 6, at.y() + 170, 16, 44), 6, 6);
-  p.drawRoundedRect(QRectF(at.x() - 6, at.y() + 228, 16, 44), 6, 6);
-
-  // Mouse movement is a setting, not a binding: shown under the mouse.
-  QString moves;
-  for (const auto& [name, value] : values) {
-    if (name == u"MouseXMode" && value == u"Bindings_MouseRoll") moves += QStringLiteral("左右移动：滚转   ");
-    if (name == u"MouseXMode" && value == u"Bindings_MouseYaw") moves += QStringLiteral("左右移动：偏航   ");
-    if (name == u"MouseYMode" && value == u"Bindings_MousePitch") moves += QStringLiteral("前后移动：俯仰");
+void DrawCap(QPainter& p, const BoardKey& k, const QRectF& r, bool bound) {
+  const QFont altFont = Font(13);
+  const qreal altWidth = k.alt.isEmpty() ? 0 : QFontMetricsF(altFont).horizontalAdvance(k.alt) + 6;
+  if (!k.alt.isEmpty()) {
+    p.setPen(palette::kFaint);
+    p.setFont(altFont);
+    p.drawText(QRectF(r.left() + 9, r.top() + 6, r.width() - 18, 20), Qt::AlignRight | Qt::AlignBottom, k.alt);
   }
-  p.setPen(palette::kMuted);
-  p.setFont(Font(20));
-  p.drawText(QPointF(at.x() - 20, at.y() + 450), moves);
+  const QFont capFont = Font(16, true);
+  const auto cap = WrapLine({{k.cap, bound ? palette::kText : palette::kFaint}}, capFont, r.width() - 18 - altWidth, 1);
+  if (!cap.empty()) DrawLine(p, {r.left() + 9, r.top() + 22}, cap.front(), capFont);
+}
 
-  qreal y = at.y() - 10;
-  const qreal boxLeft = at.x() + 340;
-  for (const MouseButton& m : kMouse) {
-    const Input input{QStringLiteral("Mouse"), -1, QLatin1String(m.key)};
-    QStringList named;
-    const auto lines = CommandLines(binds, input, {}, named);
-    if (lines.empty()) continue;
-    const QRectF box(boxLeft, y, 500, CalloutHeight(lines.size()));
-    DrawCallout(p, box, U8(m.title), lines, at + m.anchor);
-    labels.push_back({box, {input}, named});
-    y += box.height() + 14;
+// A wide key (the space bar) puts its labels side by side, column after column, before it makes them smaller:
+// where each label goes, when they all fit at the starting size.
+std::optional<std::vector<QPointF>> SideBySide(const std::vector<Line>& lines, const QRectF& room, Fitted& fitted) {
+  constexpr qreal kColumn = 150, kColumnGap = 12;
+  const int most =
+      std::min(static_cast<int>((room.width() + kColumnGap) / (kColumn + kColumnGap)), static_cast<int>(lines.size()));
+  const QFont font = Font(kKeyRule.size, kKeyRule.bold);
+  const qreal rowHeight = RowHeight(kKeyRule, kKeyRule.size);
+  const auto perColumn = static_cast<std::size_t>(room.height() / rowHeight);
+  for (int columns = 2; columns <= most; ++columns) {
+    const qreal width = (room.width() - kColumnGap * (columns - 1)) / columns;
+    std::vector<std::vector<Line>> entries;
+    std::size_t total = 0;
+    for (const Line& l : lines) total += (entries.emplace_back(WrapLine(l, font, width, 0))).size();
+    // Columns of even height where the rows allow it.
+    const auto even =
+        std::min(perColumn, (total + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+    std::vector<QPointF> at;
+    int column = 0;
+    std::size_t used = 0;
+    for (const auto& rows : entries) {
+      if (rows.size() > static_cast<std::size_t>(kKeyRule.maxRows)) break;
+      if (used > 0 && used + rows.size() > even) ++column, used = 0;
+      if (column >= columns || rows.size() > perColumn) break;
+      at.emplace_back(room.left() + column * (width + kColumnGap), room.top() + static_cast<qreal>(used) * rowHeight);
+      used += rows.size();
+    }
+    if (at.size() < lines.size()) continue;
+    fitted = {kKeyRule.size, rowHeight, std::move(entries), lines.size()};
+    return at;
   }
-  return y;
+  return std::nullopt;
+}
+
+void DrawKey(QPainter& p, const BoardKey& k, const BindsFile& binds, std::vector<Label>& labels) {
+  const std::vector<const Binding*> bound = BoundTo(binds, k);
+  const QRectF r = KeyRect(k);
+  p.setPen(QPen(bound.empty() ? palette::kBorder : palette::kBorderLit, bound.empty() ? 1.5 : 2));
+  p.setBrush(bound.empty() ? palette::kPanel : palette::kCard);
+  p.drawPath(KeyShape(k));
+  DrawCap(p, k, r, !bound.empty());
+  if (bound.empty()) return;
+
+  // A command bound to two names of one key (its Cyrillic and its Latin letter) is printed once.
+  std::vector<Line> lines;
+  std::vector<std::vector<const Binding*>> byLine;
+  for (const Binding* b : bound) {
+    auto same = std::find_if(byLine.begin(), byLine.end(), [&](const auto& l) {
+      return l.front()->command == b->command && l.front()->inverted == b->inverted;
+    });
+    if (same != byLine.end()) {
+      same->push_back(b);
+      continue;
+    }
+    lines.push_back(CommandLine(*b, {}));
+    byLine.push_back({b});
+  }
+  const QRectF room(r.left() + 8, r.top() + 30, r.width() - 16, r.height() - 36);
+  Fitted fitted = FitLines(lines, room.width(), kKeyRule, room.height());
+  std::vector<QPointF> at;  // each label's top-left
+  if (fitted.size < kKeyRule.size || fitted.shown < lines.size()) {
+    if (auto wide = SideBySide(lines, room, fitted)) at = std::move(*wide);
+  }
+  for (std::size_t i = at.size(); i < fitted.entries.size(); ++i)
+    at.emplace_back(room.left(), i == 0 ? room.top() : at.back().y() + fitted.entries[i - 1].size() * fitted.rowHeight);
+  const QFont font = fitted.font(kKeyRule);
+  qreal baseline = room.top() + std::round(fitted.size * 0.86);
+  for (std::size_t i = 0; i < fitted.entries.size(); ++i) {
+    baseline = at[i].y() + std::round(fitted.size * 0.86);
+    for (const Line& row : fitted.entries[i]) {
+      DrawLine(p, {at[i].x(), baseline}, row, font);
+      baseline += fitted.rowHeight;
+    }
+  }
+  // What the cap has no room for goes on the sheet.
+  if (fitted.shown < lines.size())
+    DrawLine(p, {room.left(), baseline},
+             {{QStringLiteral("+%1 见下表").arg(lines.size() - fitted.shown), palette::kFaint}}, font);
+  for (std::size_t i = 0; i < fitted.shown; ++i) {
+    for (const Binding* b : byLine[i]) {
+      auto same = std::find_if(labels.rbegin(), labels.rend(),
+                               [&](const Label& l) { return l.rect == r && l.inputs.front() == b->input; });
+      if (same == labels.rend())
+        labels.push_back({r, {b->input}, {b->command}});
+      else
+        same->commands << b->command;
+    }
+  }
+}
+
+bool OnKeyboard(const Input& in) {
+  return in.device == u"Keyboard";
 }
 
 }  // namespace
+
+Keymap DrawKeyboardMouse(const BindsFile& binds, const Heading& heading) {
+  const bool mouse = BindsMouse(binds);
+  const bool keyboard = !mouse || std::any_of(binds.bindings.begin(), binds.bindings.end(),
+                                              [](const Binding& b) { return OnKeyboard(b.input); });
+  const auto combos = Combos(binds, [](const Input& in) { return OnKeyboard(in) || in.device == u"Mouse"; });
+  const qreal sectionTop = keyboard ? kPlateBottom + 26 : kTop;
+  const qreal mouseHeight = mouse ? MouseHeight(binds) : 0;
+  const qreal combosLeft = mouse ? 1000 : kLeft - 24;
+  const qreal combosWidth = kWidth - 60 - combosLeft;
+  const int columns = mouse ? 3 : 4;
+  const qreal combosHeight =
+      combos.empty() ? 0 : std::max(CombosHeight(combos, combosWidth, columns), mouse ? mouseHeight - 40 : 0);
+  const qreal section = std::max(mouseHeight, combosHeight);
+  const int height = static_cast<int>(section > 0 ? sectionTop + section + 60 : kPlateBottom + 60);
+
+  Keymap out;
+  out.image = BlankPage(kWidth, height);
+  out.pages = {{out.image.rect(), {}}};
+  if (keyboard) out.pages.front().drawn.push_back({kKeyboard, kAnyIndex});
+  if (mouse) out.pages.front().drawn.push_back({QStringLiteral("Mouse"), kAnyIndex});
+  QPainter p(&out.image);
+  PreparePainter(p);
+  DrawHeader(p, kWidth, heading);
+  if (keyboard) {
+    p.setPen(QPen(palette::kBorder, 2));
+    p.setBrush(QColor(0x0B, 0x12, 0x22));
+    p.drawRoundedRect(QRectF(kLeft - 24, kTop - 24, 22.5 * kUnit + 42, kPlateBottom - kTop + 24), 22, 22);
+    for (const BoardKey& k : BoardOf(binds.keyboardLayout).keys) DrawKey(p, k, binds, out.labels);
+  }
+  if (mouse) DrawMouse(p, {kLeft + 40, sectionTop}, binds, out.labels);
+  DrawCombos(p, combos, QRectF(combosLeft, sectionTop, combosWidth, combosHeight), columns, out.labels);
+  return out;
+}
+
 QString KeyboardKeyName(const Input& input) {
-  return KeyName(input);
+  const QString bare = input.key.startsWith(u"Key_", Qt::CaseInsensitive) ? input.key.mid(4) : input.key;
+  static const Board kUsBoard = BoardOf(QStringLiteral("en-US"));
+  const BoardKey* k = FindKey(kUsBoard, bare);
+  return k ? k->cap : KeyCharacter(bare);
 }
 
 }  // namespace iruvr::keymap

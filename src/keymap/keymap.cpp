@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "keymap/keymap.h"
 
+#include "keymap/panel.h"
+
 namespace iruvr::keymap {
 
 std::optional<Kind> KindFromName(const QString& name) {
@@ -10,71 +12,87 @@ std::optional<Kind> KindFromName(const QString& name) {
   return std::nullopt;
 }
 
+PadFamily PadFamilyOf(const QString& device) {
+  if (device == u"GamePad") return PadFamily::xbox;
+  // Sony's pads as the game names them, or by Sony's vendor id.
+  if (device == u"DualShock4" || (device.size() == 8 && device.startsWith(u"054C", Qt::CaseInsensitive)))
+    return PadFamily::playStation;
+  return PadFamily::none;
+}
+
+bool IsX56Stick(const QString& device) {
+  return device == u"SaitekX56Joystick" || device.compare(u"07382221", Qt::CaseInsensitive) == 0;
+}
+
+bool IsX56Throttle(const QString& device) {
+  return device == u"SaitekX56Throttle" || device.compare(u"0738A221", Qt::CaseInsensitive) == 0;
+}
+
 bool IsDrawn(Kind kind, const Input& input) {
   switch (kind) {
     case Kind::keyboardMouse:
       return input.device == u"Keyboard" || input.device == u"Mouse";
     case Kind::gamepad:
-      return input.device == u"GamePad";
+      return PadFamilyOf(input.device) != PadFamily::none;
     case Kind::x56:
-      return input.device == u"SaitekX56Joystick" || input.device == u"SaitekX56Throttle";
+      return IsX56Stick(input.device) || IsX56Throttle(input.device);
   }
   return false;
 }
 
 Keymap DrawKeymap(Kind kind, const BindsFile& binds, const QString& title, const QString& subtitle) {
+  const Heading heading = OfficialHeading(title, subtitle);
   switch (kind) {
     case Kind::keyboardMouse:
-      return DrawKeyboardMouse(binds, title, subtitle);
+      return DrawKeyboardMouse(binds, heading);
     case Kind::gamepad:
-      return DrawGamepad(binds, title, subtitle);
+      return DrawGamepad(binds, {QStringLiteral("GamePad"), -1}, heading);
     case Kind::x56:
-      return DrawX56(binds, title, subtitle);
+      return DrawX56(binds, heading);
   }
   return {};
 }
 
-std::vector<const Binding*> Combos(const BindsFile& binds, Kind kind) {
+std::vector<const Binding*> Combos(const BindsFile& binds, const std::function<bool(const Input&)>& on) {
   std::vector<const Binding*> out;
   for (const Binding& b : binds.bindings)
-    if (!b.modifiers.empty() && IsDrawn(kind, b.input)) out.push_back(&b);
+    if (!b.modifiers.empty() && on(b.input)) out.push_back(&b);
   return out;
 }
 
-qreal CombosHeight(std::size_t count, int columns) {
-  if (count == 0) return 0;
-  const auto rows = (count + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
-  return 70 + 34.0 * static_cast<qreal>(rows);
+namespace {
+
+// "modifier + key  command": a modifier on another device is named with its device.
+std::vector<PanelEntry> ComboEntries(const std::vector<const Binding*>& combos) {
+  std::vector<PanelEntry> entries;
+  for (const Binding* b : combos) {
+    QString keys;
+    for (const Input& m : b->modifiers) {
+      if (m.device != b->input.device) keys += DeviceTitle({}, {m.device, m.deviceIndex}) + u' ';
+      keys += ControlName(m) + QStringLiteral(" + ");
+    }
+    keys += ControlName(b->input);
+    Line line{{keys + QStringLiteral("  "), palette::kMuted}};
+    for (Segment& s : CommandLine(*b, {})) line.push_back(std::move(s));
+    Label label{{}, {b->input}, {b->command}};
+    label.inputs.insert(label.inputs.end(), b->modifiers.begin(), b->modifiers.end());
+    entries.push_back({std::move(line), std::move(label)});
+  }
+  return entries;
 }
 
-void DrawCombos(QPainter& p, const std::vector<const Binding*>& combos, NameOf name, const QRectF& area, int columns,
+const QString kCombosTitle = QStringLiteral("组合键（按住前者再按后者）");
+
+}  // namespace
+
+qreal CombosHeight(const std::vector<const Binding*>& combos, qreal width, int columns) {
+  return PanelHeight(ComboEntries(combos), width, columns, kComboRule);
+}
+
+void DrawCombos(QPainter& p, const std::vector<const Binding*>& combos, const QRectF& area, int columns,
                 std::vector<Label>& labels) {
-  if (combos.empty()) return;
-  p.setPen(QPen(palette::kBorder, 1.5));
-  p.setBrush(palette::kPanel);
-  p.drawRoundedRect(area, 14, 14);
-  p.setPen(palette::kText);
-  p.setFont(Font(22, true));
-  p.drawText(QPointF(area.left() + 24, area.top() + 40), QStringLiteral("组合键（按住前者再按后者）"));
-  const qreal colWidth = (area.width() - 48) / columns;
-  const auto rows = (combos.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
-  const QFont f = Font(19);
-  for (std::size_t i = 0; i < combos.size(); ++i) {
-    const Binding& b = *combos[i];
-    const qreal x = area.left() + 24 + colWidth * static_cast<qreal>(i / rows);
-    const qreal y = area.top() + 80 + 34.0 * static_cast<qreal>(i % rows);
-    QString keys;
-    for (const Input& m : b.modifiers) keys += name(m) + QStringLiteral(" + ");
-    keys += name(b.input);
-    const auto info = FindCommand(b.command);
-    DrawLine(p, {x, y},
-             {{keys + QStringLiteral("  "), palette::kMuted},
-              {info ? info->label : b.command, info ? ContextColor(info->context) : palette::kText}},
-             f);
-    Label label{QRectF(x, y - 22, colWidth - 12, 30), {b.input}, {b.command}};
-    label.inputs.insert(label.inputs.end(), b.modifiers.begin(), b.modifiers.end());
-    labels.push_back(std::move(label));
-  }
+  DrawPanel(p, area.topLeft(), area.width(), kCombosTitle, palette::kText, ComboEntries(combos), columns, kComboRule,
+            labels, area.height());
 }
 
 }  // namespace iruvr::keymap

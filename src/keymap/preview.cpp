@@ -11,6 +11,12 @@ QPixmap PreviewOf(const QPixmap& image, const QSize& box) {
   return image.isNull() ? QPixmap() : image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+QPixmap ScrollingPreviewOf(const QPixmap& image, const QSize& box) {
+  if (image.isNull() || image.size().scaled(box, Qt::KeepAspectRatio).width() == box.width())
+    return PreviewOf(image, box);
+  return image.scaledToWidth(box.width(), Qt::SmoothTransformation);
+}
+
 QString PreviewFileOf(const QString& imageFile) {
   const QFileInfo image(imageFile);
   return image.dir().filePath(QStringLiteral("previews/") + image.fileName());

@@ -14,6 +14,9 @@ inline constexpr QSize kPreviewBox{404, 454};
 
 // `image` scaled to fit `box`, keeping its proportions; null stays null.
 QPixmap PreviewOf(const QPixmap& image, const QSize& box = kPreviewBox);
+// A picture of several pages (the player's own) keeps the box's width and scrolls in it: fitted into the box it
+// would shrink to a strip. A wide picture comes out as PreviewOf makes it.
+QPixmap ScrollingPreviewOf(const QPixmap& image, const QSize& box = kPreviewBox);
 // Where the ready-made preview of a keymap image lies: previews/NAME beside it.
 QString PreviewFileOf(const QString& imageFile);
 // The ready-made preview of `imageFile` if there is one of the size PreviewOf would give; null otherwise.

@@ -56,7 +56,7 @@ QLabel[role="logError"] { color: %ERROR%; font-size: 13.5px; }
     // The bindings page: preset rows, the game path and the keymap frame.
     R"QSS(QLabel[role="itemTitle"] { color: %TEXT%; font-size: 16px; font-weight: bold; }
 QLabel[role="mono"] { color: %TEXT_MONO%; font-size: 13px; }
-QFrame#kmPreview { background-color: %PANEL%; border: 1px solid %LINE%; border-radius: 10px; }
+QScrollArea#kmPreviewFrame { background-color: %PANEL%; border: 1px solid %LINE%; border-radius: 10px; }
 )QSS"
     // Chips and badges, coloured by their tone.
     R"QSS(QLabel#chip { border-radius: 12px; padding: 4px 12px; font-size: 13px; }
@@ -68,7 +68,7 @@ QLabel[tone="error"] { color: %ERROR%; background-color: %ERROR_FILL%; }
 QLabel[tone="info"] { color: %INFO%; background-color: %INFO_FILL%; }
 QLabel[tone="tag"] { color: %TEXT_MUTED%; background-color: %TAG_FILL%; font-weight: normal; }
 )QSS"
-    // Buttons.
+    // Buttons; a disabled one after the others' states, so that it looks disabled whatever else it is.
     R"QSS(QPushButton { outline: none; }
 QPushButton[variant="primary"] { background-color: %ACCENT%; color: %ON_ACCENT%; border: none; border-radius: 8px; padding: 0 18px; font-size: 14px; font-weight: bold; }
 QPushButton[variant="primary"]:hover { background-color: %ACCENT_LIGHT%; }
@@ -81,6 +81,10 @@ QPushButton[variant="quiet"]:hover { color: %TEXT%; background-color: %RAISED%; 
 QPushButton[variant="tab"] { background-color: transparent; color: %TEXT_MUTED%; border: 1px solid %BORDER%; border-radius: 16px; padding: 0 16px; font-size: 13px; }
 QPushButton[variant="tab"]:hover { color: %TEXT%; border: 1px solid %BORDER_HOVER%; background-color: %HOVER%; }
 QPushButton[variant="tab"]:checked { background-color: %ACCENT%; color: %ON_ACCENT%; border: 1px solid %ACCENT%; font-weight: bold; }
+QPushButton[variant="primary"]:disabled { background-color: %BORDER%; color: %TEXT_FAINT%; }
+QPushButton[variant="ghost"]:disabled { background-color: transparent; color: %TEXT_FAINT%; border: 1px solid %LINE%; }
+QPushButton[variant="quiet"]:disabled { background-color: transparent; color: %TEXT_FAINT%; }
+QPushButton[variant="tab"]:disabled { background-color: transparent; color: %TEXT_FAINT%; border: 1px solid %LINE%; }
 )QSS"
     // Scroll areas and bars.
     R"QSS(QScrollArea { background: transparent; border: none; }

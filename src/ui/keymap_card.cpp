@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -64,14 +65,20 @@ KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(
 
   auto* previewRow = new QHBoxLayout;
   previewRow->setSpacing(18);
+  // A picture of several pages keeps the box's width and scrolls in the frame.
+  previewFrame_ = new QScrollArea;
+  previewFrame_->setObjectName(QStringLiteral("kmPreviewFrame"));
+  previewFrame_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
+  previewFrame_->setWidgetResizable(true);
+  previewFrame_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   preview_ = new QLabel;
   preview_->setObjectName(QStringLiteral("kmPreview"));
   preview_->setAccessibleName(QStringLiteral("键位图预览"));
   // The frame rule gives no text colour: without a role the missing-image text would be dark on dark.
   preview_->setProperty("role", QStringLiteral("muted"));
-  preview_->setFixedSize(keymap::kPreviewBox + QSize(16, 16));
   preview_->setAlignment(Qt::AlignCenter);
-  previewRow->addWidget(preview_, 0, Qt::AlignTop);
+  previewFrame_->setWidget(preview_);
+  previewRow->addWidget(previewFrame_, 0, Qt::AlignTop);
 
   auto* side = new QVBoxLayout;
   side->setSpacing(8);
@@ -146,6 +153,10 @@ void KeymapCard::showPreview(const QPixmap& scaled, const QString& missing) {
     preview_->clear();
     preview_->setPixmap(scaled);
   }
+  // A picture taller than the frame starts from its top.
+  preview_->setAlignment(scaled.height() > keymap::kPreviewBox.height() ? Qt::AlignHCenter | Qt::AlignTop
+                                                                        : Qt::AlignCenter);
+  previewFrame_->verticalScrollBar()->setValue(0);
   zoom_->setEnabled(!scaled.isNull());
   export_->setEnabled(!scaled.isNull());
 }
@@ -208,7 +219,7 @@ void KeymapCard::selectMine() {
                           : !mineRefusal_.isEmpty() ? mineRefusal_
                                                     : QStringLiteral("未找到飞控使用的绑定文件");
   preview_->setWordWrap(true);  // a refusal runs longer than the preview is wide
-  showPreview(keymap::PreviewOf(mineImage_), missing);
+  showPreview(keymap::ScrollingPreviewOf(mineImage_), missing);
   title_->setText(QStringLiteral("我的绑定"));
   meta_->setText(ship.name.isEmpty() ? QStringLiteral("飞控：—")
                                      : QStringLiteral("飞控：") + ship.name + QStringLiteral("  ·  ") +

@@ -16,6 +16,7 @@
 class QLabel;
 class QLayout;
 class QPushButton;
+class QScrollArea;
 
 namespace iruvr::ui {
 
@@ -55,6 +56,7 @@ class KeymapCard : public QFrame {
   FileStamp mineStamp_;
   QString mineRefusal_;  // why that file could not be drawn, as the preview says it
   int current_ = -1;
+  QScrollArea* previewFrame_ = nullptr;
   QLabel* preview_ = nullptr;
   QLabel* title_ = nullptr;
   QLabel* meta_ = nullptr;

@@ -90,6 +90,8 @@ TEST(StyleSheet, NamesTheFamilyOnceAndKeepsRuleOrder) {
                              "QLabel[tone=\"tag\"]",
                              "QPushButton { outline",
                              "QPushButton[variant=\"tab\"]:checked",
+                             "QPushButton[variant=\"primary\"]:disabled",
+                             "QPushButton[variant=\"tab\"]:disabled",
                              "QLabel#toast {",
                              "QLabel#toast[tone=\"error\"]",
                              "QToolTip"};
@@ -99,7 +101,7 @@ TEST(StyleSheet, NamesTheFamilyOnceAndKeepsRuleOrder) {
     EXPECT_GT(next, at) << rule.toStdString();
     at = next;
   }
-  EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("\\{"))), 71);
+  EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("\\{"))), 75);
 }
 
 TEST(StyleSheet, ReplacementIsCaseSensitiveAndPure) {

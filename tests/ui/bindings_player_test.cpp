@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <string>
 
@@ -194,6 +196,34 @@ class BindingsPlayerTest : public QObject {
     const QImage saved(QString::fromStdWString(W(out)) + QStringLiteral(".png"));
     QCOMPARE(saved.size(), mine.size());
     QCOMPARE(h.toasts.back().tone, ToastTone::ok);
+  }
+
+  // The player's picture of the X56 preset has a page for the keyboard and one for the X56: kept at the frame's
+  // width and scrolled, not shrunk into a strip.
+  void aTallKeymapKeepsThePreviewsWidthAndScrolls() {
+    const fs::path game = NewGame();
+    SetGameEnv(game);
+    const fs::path bindings = MakePlayerBindings("Custom\nCustom\nCustom\nCustom\n");
+    std::string x56 = PresetBytes(2);
+    x56.replace(x56.find("PresetName=\""), std::string("PresetName=\"").size(), "PresetName=\"Custom\" Was=\"");
+    WriteFile(bindings / "Custom.4.0.binds", x56);
+    Harness h;
+    h.page->reloadPlayerSide();
+    h.page->selectKeymap(h.page->mineTab());
+    const QImage mine = h.page->keymapImage(h.page->mineTab()).toImage();
+    QVERIFY(mine.height() > 2 * mine.width() / 3);
+    const QPixmap shown = Preview(h.page.get())->pixmap();
+    QCOMPARE(shown.width(), 404);
+    QVERIFY(shown.height() > 454);
+    auto* frame = h.page->findChild<QScrollArea*>(QStringLiteral("kmPreviewFrame"));
+    QVERIFY(frame);
+    h.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.page.get()));
+    QVERIFY(frame->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(frame->verticalScrollBar()->value(), 0);
+    // A preset's picture still fits the frame whole.
+    h.page->selectKeymap(0);
+    QVERIFY(Preview(h.page.get())->pixmap().height() <= 454);
   }
 
   void aBackupIsRestoredAfterOneQuestion() {

@@ -83,6 +83,8 @@ class KitTest : public QObject {
   void makeButtonSizeRules_data();
   void makeButtonSizeRules();
   void makeButtonIsPointerOnly();
+  void disabledButtonsLookDisabled_data();
+  void disabledButtonsLookDisabled();
   void makeLabelShowsMarkupLiterally();
   void namesAreLatin1_data();
   void namesAreLatin1();
@@ -241,6 +243,35 @@ void KitTest::makeButtonIsPointerOnly() {
   QCOMPARE(button->property("variant").toString(), QStringLiteral("tab"));
   QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void KitTest::disabledButtonsLookDisabled_data() {
+  QTest::addColumn<QByteArray>("variant");
+  for (const char* variant : {"primary", "ghost", "quiet", "tab"}) QTest::newRow(variant) << QByteArray(variant);
+}
+
+// A button that cannot be pressed must not look like one that can: dimmer, whatever its variant.
+void KitTest::disabledButtonsLookDisabled() {
+  QFETCH(QByteArray, variant);
+  QWidget page;
+  page.setObjectName(QStringLiteral("root"));
+  auto* row = new QHBoxLayout(&page);
+  QPushButton* on = MakeButton(QStringLiteral("导出 PNG…"), variant.constData(), 120, 38);
+  QPushButton* off = MakeButton(QStringLiteral("导出 PNG…"), variant.constData(), 120, 38);
+  off->setEnabled(false);
+  row->addWidget(on);
+  row->addWidget(off);
+  ShowSettled(&page);
+  const auto brightest = [](const QImage& image) {
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) most = std::max(most, QColor(image.pixel(x, y)).lightness());
+    return most;
+  };
+  const QImage enabled = on->grab().toImage(), disabled = off->grab().toImage();
+  QVERIFY(enabled != disabled);
+  QVERIFY2(brightest(disabled) + 20 < brightest(enabled),
+           qPrintable(QStringLiteral("%1 against %2").arg(brightest(disabled)).arg(brightest(enabled))));
 }
 
 void KitTest::makeLabelShowsMarkupLiterally() {
