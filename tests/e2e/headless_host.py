@@ -9,6 +9,13 @@ import shutil
 import subprocess
 
 
+def make_game(root):
+    """The game folder with an empty ControlSchemes, the way every host test builds one; returns ControlSchemes."""
+    schemes = os.path.join(root, "Products", "elite-dangerous-odyssey-64", "ControlSchemes")
+    os.makedirs(schemes)
+    return schemes
+
+
 class Host:
     def __init__(self, exe, wine_run, box):
         self.exe = os.path.abspath(exe)
@@ -40,8 +47,7 @@ class Host:
 
     def make_game(self, root):
         """The game folder with an empty ControlSchemes, named to the program; returns ControlSchemes."""
-        schemes = os.path.join(root, "Products", "elite-dangerous-odyssey-64", "ControlSchemes")
-        os.makedirs(schemes)
+        schemes = make_game(root)
         self.env["IRU_VR_GAME_DIR"] = self.program_path(root)
         return schemes
 

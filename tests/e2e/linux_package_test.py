@@ -12,6 +12,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from headless_host import make_game  # noqa: E402
+
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
@@ -115,8 +118,7 @@ def player_env(box, game):
 
 def check_runs(usr, box):
     game = os.path.join(box, "Elite Dangerous")
-    schemes = os.path.join(game, "Products", "elite-dangerous-odyssey-64", "ControlSchemes")
-    os.makedirs(schemes)
+    schemes = make_game(game)
     env = player_env(box, game)
     exe = os.path.join(usr, "bin", "iru-vr")
     # Run from elsewhere, so only the link can lead the program to its resources.

@@ -8,6 +8,9 @@ import subprocess
 import sys
 import tempfile
 
+# The host tests' one game builder, under this module's name too.
+from headless_host import make_game  # noqa: E402,F401
+
 WINE_RUN = os.environ["WINE_RUN"]
 PREFIX = os.environ["IRUVR_WINEPREFIX"]
 
@@ -47,12 +50,6 @@ def log_text():
         fail("expected one log file in the prefix, found %r" % logs)
     with open(logs[0], encoding="utf-8", newline="") as f:
         return f.read()
-
-
-def make_game(root):
-    schemes = os.path.join(root, "Products", "elite-dangerous-odyssey-64", "ControlSchemes")
-    os.makedirs(schemes)
-    return schemes
 
 
 def sandbox():
