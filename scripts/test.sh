@@ -37,7 +37,10 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp"
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   corpus="$(mktemp -d)"
-  "$target" -runs=20000 -seed=1 "$corpus" >/dev/null 2>&1 || { echo "fuzz target $target failed"; "$target" -runs=20000 -seed=1 "$corpus"; exit 1; }
+  name="$(basename "$target")"
+  seeds=()
+  if [ -d "fuzz/seeds/${name#fuzz_}" ]; then seeds=("fuzz/seeds/${name#fuzz_}"); fi
+  "$target" -runs=20000 -seed=1 "$corpus" "${seeds[@]}" >/dev/null 2>&1 || { echo "fuzz target $target failed"; "$target" -runs=20000 -seed=1 "$corpus" "${seeds[@]}"; exit 1; }
   rm -rf "$corpus"
   echo "$(basename "$target"): 20000 runs clean"
 done

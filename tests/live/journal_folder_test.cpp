@@ -41,6 +41,7 @@ TEST(LocateJournalFolder, TheVariableNamesItOutrightWhateverIsThere) {
 
 struct ProtonLibraries : ::testing::Test {
   void SetUp() override {
+    os::SetEnvVar(L"IRU_VR_JOURNAL_DIR", std::nullopt);
     steam = test::PrepareSteamFolder();
     if (steam.empty()) GTEST_SKIP() << "no way to name a Steam folder here";
     if (OnWindows() && DirExists(windows)) GTEST_SKIP() << "the prefix's Saved Games has the game's folder";
@@ -75,6 +76,7 @@ TEST_F(ProtonLibraries, TheGamesOwnLibraryComesFirstThenTheOthers) {
 
 TEST(LocateJournalFolder, WithoutSteamOrTheVariableLinuxHasNoFolder) {
   if (OnWindows()) GTEST_SKIP() << "Windows always has Saved Games";
+  os::SetEnvVar(L"IRU_VR_JOURNAL_DIR", std::nullopt);
   EXPECT_EQ(LocateJournalFolder(W(test::SandboxDir() / "Games" / "Elite Dangerous")).dir, L"");
 }
 
@@ -82,6 +84,7 @@ TEST(LocateJournalFolder, WithoutSteamOrTheVariableLinuxHasNoFolder) {
 TEST(LocateJournalFolder, WindowsSavedGamesBeatsAProtonPrefix) {
   if (!OnWindows()) GTEST_SKIP() << "Saved Games is a Windows folder";
   if (os::EnvVar(L"IRUVR_THROWAWAY_PREFIX") != std::wstring(L"1")) GTEST_SKIP() << "only in a throwaway prefix";
+  os::SetEnvVar(L"IRU_VR_JOURNAL_DIR", std::nullopt);
   const std::wstring saved = os::GameSavedGamesFolder();
   ASSERT_FALSE(saved.empty());
   const std::wstring maker = PathJoin(saved, L"Frontier Developments");
