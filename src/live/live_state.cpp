@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "live/live_state.h"
 
+#include <cstddef>
+
 namespace iruvr {
 namespace {
 
@@ -8,6 +10,10 @@ namespace {
 constexpr std::uint32_t kInShip = 1u << 24, kInFighter = 1u << 25, kInSrv = 1u << 26;
 constexpr std::uint32_t kOnFoot = 1u << 0;  // in Flags2
 constexpr std::int32_t kGalaxyMap = 6, kSystemMap = 7, kFss = 9, kSaa = 10;
+
+// In the order of the enumerations.
+constexpr const char* kPartNames[] = {"", "飞船", "战斗机", "SRV", "步行"};
+constexpr const char* kScreenNames[] = {"", "银河地图", "星系地图", "全频谱扫描", "地表扫描"};
 
 }  // namespace
 
@@ -35,35 +41,11 @@ LiveScreen ScreenOf(std::int32_t guiFocus) {
 }
 
 std::string PartName(LivePart part) {
-  switch (part) {
-    case LivePart::ship:
-      return "飞船";
-    case LivePart::fighter:
-      return "战斗机";
-    case LivePart::srv:
-      return "SRV";
-    case LivePart::onFoot:
-      return "步行";
-    case LivePart::none:
-      break;
-  }
-  return {};
+  return kPartNames[static_cast<std::size_t>(part)];
 }
 
 std::string ScreenName(LiveScreen screen) {
-  switch (screen) {
-    case LiveScreen::galaxyMap:
-      return "银河地图";
-    case LiveScreen::systemMap:
-      return "星系地图";
-    case LiveScreen::fss:
-      return "全频谱扫描";
-    case LiveScreen::saa:
-      return "地表扫描";
-    case LiveScreen::none:
-      break;
-  }
-  return {};
+  return kScreenNames[static_cast<std::size_t>(screen)];
 }
 
 std::string LiveStateText(const LiveState& state) {

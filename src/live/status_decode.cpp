@@ -12,9 +12,10 @@ namespace {
 
 using nlohmann::json;
 
+// Nothing written yet: white space, or the zeros of a file made longer before its bytes arrived.
 bool Blank(std::string_view text) {
   for (const char c : text)
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\0') return false;
   return true;
 }
 
@@ -89,6 +90,9 @@ StatusDecode DecodeStatus(std::string_view text) {
     out.unfinished = true;
     return out;
   }
+  // The parser takes a zero byte for the end of the text, and whatever follows it would pass unseen.
+  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+    return Problem("Status.json 含有空字节（第 " + std::to_string(zero + 1) + " 字节）");
   try {
     const json status = json::parse(text.begin(), text.end());
     if (!status.is_object()) return Problem("Status.json 不是 JSON 对象");

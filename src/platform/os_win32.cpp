@@ -306,8 +306,12 @@ std::optional<std::int64_t> ProcessStartTime(std::uint32_t pid) {
   if (pid == 0) return std::nullopt;
   // Limited information is granted for other users' and elevated processes too.
   Handle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+  // A process that ended stays open to whoever holds a handle on it: only a running one counts.
+  DWORD code = 0;
   FILETIME created{}, exited{}, kernel{}, user{};
-  if (!process || !::GetProcessTimes(process.get(), &created, &exited, &kernel, &user)) return std::nullopt;
+  if (!process || !::GetExitCodeProcess(process.get(), &code) || code != STILL_ACTIVE ||
+      !::GetProcessTimes(process.get(), &created, &exited, &kernel, &user))
+    return std::nullopt;
   // FILETIME counts 100 ns from 1601-01-01.
   constexpr std::uint64_t kTicksTo1970 = 116444736000000000ULL, kTicksPerSecond = 10000000ULL;
   const std::uint64_t ticks = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;

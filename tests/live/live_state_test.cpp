@@ -143,6 +143,8 @@ TEST(DecodeStatus, NamesWhatIsWrongWithAWholeFileThatIsNotTheGamesState) {
   const Case cases[] = {
       {"not JSON", "hello", ""},
       {"something after the object", test::StatusJson(kTime, kShip) + "}", ""},
+      {"zeros after the object", "{ " + stamp + " }" + std::string("\0\0", 2) + "garbage",
+       "Status.json 含有空字节（第 57 字节）"},
       {"an array", "[1, 2]", "Status.json 不是 JSON 对象"},
       {"a number", "42", "Status.json 不是 JSON 对象"},
       {"another event", "{ \"timestamp\":\"2026-12-19T08:15:02Z\", \"event\":\"Music\" }",
@@ -177,7 +179,7 @@ TEST(DecodeStatus, NamesWhatIsWrongWithAWholeFileThatIsNotTheGamesState) {
 // The game rewrites the file in place: a reader meets it empty or cut anywhere, which is never a fault.
 TEST(DecodeStatus, AnEmptyOrHalfWrittenFileIsUnfinished) {
   const std::string whole = test::StatusJson(kTime, kShip, 0, 6);
-  for (const std::string& text : {std::string(), std::string(" \r\n\t")}) {
+  for (const std::string& text : {std::string(), std::string(" \r\n\t"), std::string(400, '\0')}) {
     const StatusDecode got = DecodeStatus(text);
     EXPECT_TRUE(got.unfinished);
     EXPECT_FALSE(got.state.has_value());
