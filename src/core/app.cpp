@@ -2,6 +2,7 @@
 #include "core/app.h"
 
 #include "detect/game_locator.h"
+#include "live/journal_folder.h"
 #include "platform/event_log.h"
 #include "platform/iru_home.h"
 #include "platform/paths.h"
@@ -45,6 +46,7 @@ void App::RefreshGame() {
   gameSource = r.source;
   presetsTotal = static_cast<int>(BindsPresets().size());
   presetsInstalled = r.found ? CountInstalledBinds(r.dir) : 0;
+  Watch(live, LocateJournalFolder(gameDir));
 }
 
 void App::SetPage(int p, std::string_view name) {
@@ -80,6 +82,10 @@ void App::UpdateAt(std::chrono::steady_clock::time_point now) {
   s.bindsTotal = presetsTotal;
 
   if (hasSnapshot) LogSnapshotChanges(snapshot, s);
+  // The game makes its journal folder at its first start: look again whenever a game process starts.
+  if (s.gameRunning && !(hasSnapshot && snapshot.gameRunning && snapshot.gamePid == s.gamePid))
+    Watch(live, LocateJournalFolder(gameDir));
+  Poll(live, {s.gameRunning, s.gamePid}, now);
   snapshot = std::move(s);
   hasSnapshot = true;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "detect/probes.h"
+#include "live/status_watcher.h"
 #include "platform/settings.h"
 
 namespace iruvr {
@@ -41,6 +42,9 @@ class App {
   int presetsInstalled = 0;
   int presetsTotal = 0;
   ProbeSnapshot snapshot;
+  // The game's live state beside the sample it was polled with: live.view for the window, live.folder the
+  // journal folder it watches.
+  StatusWatcher live;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   double lastProbe = -1e9;
   bool hasSnapshot = false;

@@ -19,6 +19,10 @@ inline constexpr char kSteamAppIdText[] = "359320";
 inline constexpr wchar_t kAppManifest[] = L"appmanifest_359320.acf";
 inline constexpr wchar_t kLibraryFolders[] = L"libraryfolders.vdf";
 
+// The game's folders in the Windows user's own (local application data, Saved Games).
+inline constexpr wchar_t kMakerFolder[] = L"Frontier Developments";
+inline constexpr wchar_t kGameFolder[] = L"Elite Dangerous";
+
 // The player's Bindings folder: which presets the game uses, in the four-part form and the older one.
 inline constexpr wchar_t kStartPreset4[] = L"StartPreset.4.start";
 inline constexpr wchar_t kStartPreset[] = L"StartPreset.start";

@@ -37,6 +37,15 @@ void SetEnvVar(const std::wstring& name, const std::optional<std::wstring>& valu
 // --- files ---------------------------------------------------------------------------------------------------
 enum class Attr { missing, file, dir };
 Attr Attributes(const std::wstring& path);
+// What one look at a path tells: its kind, a file's size and its last write in the system's own units (only
+// ever compared). A change check costs this one call.
+struct FileInfo {
+  Attr kind = Attr::missing;
+  std::uint64_t size = 0;  // 0 for a folder
+  std::int64_t modified = 0;
+  bool operator==(const FileInfo&) const = default;
+};
+FileInfo Stat(const std::wstring& path);
 
 // The running executable's full path; empty when it cannot be read.
 std::wstring ModulePath();
@@ -51,6 +60,9 @@ std::wstring KnownFolderFallback(Folder folder);
 // The local application-data folder that the Windows game writes its options to; empty on Linux, where the game
 // runs only under Proton and its folder lies in the game's prefix.
 std::wstring GameLocalDataFolder();
+// The Saved Games folder that the Windows game keeps its journal in (FOLDERID_SavedGames, else USERPROFILE +
+// "\Saved Games"); empty on Linux, for the same reason.
+std::wstring GameSavedGamesFolder();
 
 // Opens for appending (created when missing, shared for reading and writing), writes in one call, closes.
 bool AppendShared(const std::wstring& path, const std::string& bytes);
@@ -74,6 +86,9 @@ bool RemoveFile(const std::wstring& path);
 std::uint32_t ProcessId();
 // Whether a process of that id runs now (another user's too).
 bool ProcessAlive(std::uint32_t pid);
+// When the process of that id started, in seconds since 1970-01-01 UTC (rounded down); nothing when it is gone
+// or the system does not say.
+std::optional<std::int64_t> ProcessStartTime(std::uint32_t pid);
 
 // Calls `visit` with the name of every non-directory entry of `folder` whose name matches `mask`
 // (`*` and `?`), in the order the system lists them, until it returns false.

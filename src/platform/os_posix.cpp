@@ -174,6 +174,16 @@ Attr Attributes(const std::wstring& path) {
   return S_ISDIR(st.st_mode) ? Attr::dir : Attr::file;
 }
 
+FileInfo Stat(const std::wstring& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(NarrowPath(path).c_str(), &st) != 0) return {};
+  FileInfo info;
+  info.kind = S_ISDIR(st.st_mode) ? Attr::dir : Attr::file;
+  info.size = info.kind == Attr::file ? static_cast<std::uint64_t>(st.st_size) : 0;
+  info.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+  return info;
+}
+
 std::wstring ModulePath() {
   std::string buf(256, '\0');
   for (;;) {
@@ -198,6 +208,10 @@ std::wstring KnownFolder(Folder folder) {
 }
 
 std::wstring GameLocalDataFolder() {
+  return {};
+}
+
+std::wstring GameSavedGamesFolder() {
   return {};
 }
 
@@ -289,6 +303,37 @@ std::uint32_t ProcessId() {
 bool ProcessAlive(std::uint32_t pid) {
   if (pid == 0 || pid > static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max())) return false;
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;  // EPERM: alive, another user's
+}
+
+// /proc/<pid>/stat counts the start in clock ticks from the boot (suspended time included): the boot's wall
+// clock is now less the time since it.
+std::optional<std::int64_t> ProcessStartTime(std::uint32_t pid) {
+  if (pid == 0) return std::nullopt;
+  const std::string stat = ReadProcFile(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", 4096);
+  // The name in parentheses may hold spaces and parentheses itself: the fields start after the last ')'.
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  const char* at = stat.c_str() + close + 1;
+  constexpr int kStartField = 22, kFirstField = 3;
+  unsigned long long ticks = 0;
+  for (int field = kFirstField; field <= kStartField; ++field) {
+    while (*at == ' ') ++at;
+    if (*at == '\0') return std::nullopt;
+    char* end = nullptr;
+    ticks = std::strtoull(at, &end, 10);
+    while (*end != ' ' && *end != '\0') ++end;  // the state field is a letter
+    at = end;
+  }
+  timespec real{}, boot{};
+  const long perSecond = ::sysconf(_SC_CLK_TCK);
+  if (perSecond <= 0 || ::clock_gettime(CLOCK_REALTIME, &real) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0)
+    return std::nullopt;
+  constexpr std::int64_t kNano = 1'000'000'000;
+  const std::int64_t bootAt = (real.tv_sec - boot.tv_sec) * kNano + (real.tv_nsec - boot.tv_nsec);
+  const std::int64_t since = static_cast<std::int64_t>(ticks / perSecond) * kNano +
+                             static_cast<std::int64_t>(ticks % perSecond) * kNano / perSecond;
+  const std::int64_t started = bootAt + since;
+  return started >= 0 ? std::optional<std::int64_t>(started / kNano) : std::nullopt;
 }
 
 void ForEachFile(const std::wstring& folder, const std::wstring& mask,

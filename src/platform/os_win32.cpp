@@ -166,6 +166,17 @@ Attr Attributes(const std::wstring& path) {
   return (a & FILE_ATTRIBUTE_DIRECTORY) ? Attr::dir : Attr::file;
 }
 
+FileInfo Stat(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (path.empty() || !::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return {};
+  FileInfo info;
+  info.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Attr::dir : Attr::file;
+  if (info.kind == Attr::file) info.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  info.modified = static_cast<std::int64_t>((static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                            data.ftLastWriteTime.dwLowDateTime);
+  return info;
+}
+
 std::wstring ModulePath() {
   std::vector<wchar_t> buf(260);
   for (;;) {
@@ -176,24 +187,42 @@ std::wstring ModulePath() {
   }
 }
 
-std::wstring KnownFolderFallback(Folder folder) {
+namespace {
+
+// `tail` below USERPROFILE (a value too long for the buffer counts as none).
+std::wstring UserProfileChild(const wchar_t* tail) {
   wchar_t profile[260] = {};
   const DWORD n = ::GetEnvironmentVariableW(L"USERPROFILE", profile, 260);
   if (n >= 260) profile[0] = L'\0';
-  return std::wstring(profile) + (folder == Folder::localData ? L"\\AppData\\Local" : L"\\AppData\\Roaming");
+  return std::wstring(profile) + tail;
+}
+
+// The shell's known folder; empty when it does not say.
+std::wstring ShellFolder(const KNOWNFOLDERID& id) {
+  PWSTR raw = nullptr;
+  const HRESULT hr = ::SHGetKnownFolderPath(id, 0, nullptr, &raw);
+  std::unique_ptr<wchar_t, CoTaskFree> owned(raw);
+  return SUCCEEDED(hr) && owned ? std::wstring(owned.get()) : std::wstring();
+}
+
+}  // namespace
+
+std::wstring KnownFolderFallback(Folder folder) {
+  return UserProfileChild(folder == Folder::localData ? L"\\AppData\\Local" : L"\\AppData\\Roaming");
 }
 
 std::wstring KnownFolder(Folder folder) {
-  PWSTR raw = nullptr;
-  const HRESULT hr = ::SHGetKnownFolderPath(
-      folder == Folder::localData ? FOLDERID_LocalAppData : FOLDERID_RoamingAppData, 0, nullptr, &raw);
-  std::unique_ptr<wchar_t, CoTaskFree> owned(raw);
-  if (SUCCEEDED(hr) && owned) return std::wstring(owned.get());
-  return KnownFolderFallback(folder);
+  const std::wstring shell = ShellFolder(folder == Folder::localData ? FOLDERID_LocalAppData : FOLDERID_RoamingAppData);
+  return shell.empty() ? KnownFolderFallback(folder) : shell;
 }
 
 std::wstring GameLocalDataFolder() {
   return KnownFolder(Folder::localData);
+}
+
+std::wstring GameSavedGamesFolder() {
+  const std::wstring shell = ShellFolder(FOLDERID_SavedGames);
+  return shell.empty() ? UserProfileChild(L"\\Saved Games") : shell;
 }
 
 bool AppendShared(const std::wstring& path, const std::string& bytes) {
@@ -271,6 +300,23 @@ bool ProcessAlive(std::uint32_t pid) {
   // Refused: it exists, and belongs to someone we may not watch.
   if (!process) return ::GetLastError() == ERROR_ACCESS_DENIED;
   return ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
+std::optional<std::int64_t> ProcessStartTime(std::uint32_t pid) {
+  if (pid == 0) return std::nullopt;
+  // Limited information is granted for other users' and elevated processes too.
+  Handle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+  // A process that ended stays open to whoever holds a handle on it: only a running one counts.
+  DWORD code = 0;
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (!process || !::GetExitCodeProcess(process.get(), &code) || code != STILL_ACTIVE ||
+      !::GetProcessTimes(process.get(), &created, &exited, &kernel, &user))
+    return std::nullopt;
+  // FILETIME counts 100 ns from 1601-01-01.
+  constexpr std::uint64_t kTicksTo1970 = 116444736000000000ULL, kTicksPerSecond = 10000000ULL;
+  const std::uint64_t ticks = (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+  if (ticks < kTicksTo1970) return std::nullopt;
+  return static_cast<std::int64_t>((ticks - kTicksTo1970) / kTicksPerSecond);
 }
 
 void ForEachFile(const std::wstring& folder, const std::wstring& mask,

@@ -80,20 +80,9 @@ std::wstring SettingsFilePath() {
 }
 
 FileStamp StampOf(const std::wstring& path) {
-  std::error_code ec;
-  const std::filesystem::path p = os::FsPath(path);
-  FileStamp stamp;
-  const auto status = std::filesystem::status(p, ec);
-  if (ec || !std::filesystem::exists(status)) return stamp;
-  if (std::filesystem::is_regular_file(status)) {
-    stamp.size = std::filesystem::file_size(p, ec);
-    if (ec) return {};
-  }
-  const auto time = std::filesystem::last_write_time(p, ec);
-  if (ec) return {};
-  stamp.exists = true;
-  stamp.modified = static_cast<std::int64_t>(time.time_since_epoch().count());
-  return stamp;
+  const os::FileInfo info = os::Stat(path);
+  if (info.kind == os::Attr::missing) return {};
+  return {true, info.size, info.modified};
 }
 
 }  // namespace iruvr

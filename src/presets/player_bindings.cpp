@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 200;
 
 std::wstring BindingsUnder(const std::wstring& localData) {
-  return PathJoin(localData, SubPath({L"Frontier Developments", L"Elite Dangerous", L"Options", L"Bindings"}));
+  return PathJoin(localData, SubPath({game::kMakerFolder, game::kGameFolder, L"Options", L"Bindings"}));
 }
 
 // A name the game could have written: no control bytes, no path separators, valid UTF-8, not too long.
@@ -38,17 +38,7 @@ bool Version(const std::wstring& s, unsigned long& out) {
 }  // namespace
 
 std::wstring ProtonBindingsDir(const std::wstring& library) {
-  return BindingsUnder(PathJoin(library, SubPath({game::kSteamApps, L"compatdata", game::kSteamAppId, L"pfx",
-                                                  L"drive_c", L"users", L"steamuser", L"AppData", L"Local"})));
-}
-
-std::wstring SteamLibraryOf(const std::wstring& gameDir) {
-  const std::filesystem::path game = os::FsPath(NormalizeSlashes(gameDir));
-  const std::filesystem::path common = game.parent_path();
-  if (game.filename().empty() || !SameAnyCase(os::FromFsPath(common.filename()), game::kSteamCommon) ||
-      !SameAnyCase(os::FromFsPath(common.parent_path().filename()), game::kSteamApps))
-    return {};
-  return os::FromFsPath(common.parent_path().parent_path());
+  return BindingsUnder(PathJoin(ProtonUserDir(library), SubPath({L"AppData", L"Local"})));
 }
 
 PlayerBindingsFolder LocatePlayerBindings(const std::wstring& gameDir) {
@@ -58,10 +48,7 @@ PlayerBindingsFolder LocatePlayerBindings(const std::wstring& gameDir) {
     const std::wstring dir = BindingsUnder(local);
     if (DirExists(dir)) return {dir, L"系统目录"};
   }
-  std::vector<std::wstring> libraries;
-  if (const std::wstring own = SteamLibraryOf(gameDir); !own.empty()) libraries.push_back(own);
-  for (const std::wstring& library : SteamLibraryFolders()) libraries.push_back(library);
-  for (const std::wstring& library : libraries) {
+  for (const std::wstring& library : PrefixLibraries(gameDir)) {
     const std::wstring dir = ProtonBindingsDir(library);
     if (DirExists(dir)) return {NormalizeSlashes(dir), L"Proton 前缀"};
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "detect/proton_prefix.h"
 #include "platform/paths.h"
 
 namespace iruvr {
@@ -22,8 +23,6 @@ struct PlayerBindingsFolder {
 PlayerBindingsFolder LocatePlayerBindings(const std::wstring& gameDir);
 // `<library>/steamapps/compatdata/359320/pfx/drive_c/users/steamuser/AppData/Local/…/Options/Bindings`.
 std::wstring ProtonBindingsDir(const std::wstring& library);
-// The library of a game folder `<library>/steamapps/common/<installdir>`; empty for any other folder.
-std::wstring SteamLibraryOf(const std::wstring& gameDir);
 
 // The four parts of the game a start preset names, in the file's order.
 enum class Slot : std::size_t { general = 0, ship = 1, srv = 2, onFoot = 3 };

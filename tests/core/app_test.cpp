@@ -2,6 +2,9 @@
 // The controller against the real probes and locator, with fixture folders in the sandbox.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/app.h"
 #include "game_folder.h"
 #include "platform/event_log.h"
@@ -11,6 +14,7 @@
 #include "platform/version.h"
 #include "run_program.h"
 #include "sandbox.h"
+#include "status_file.h"
 
 namespace iruvr {
 namespace {
@@ -134,6 +138,40 @@ TEST(App, GameProcessStartAndStopAreLogged) {
   EXPECT_FALSE(app.snapshot.gameRunning);
   EXPECT_EQ(Texts(before),
             (std::vector<std::string>{"检测到游戏进程启动（PID " + std::to_string(pid) + "）", "游戏进程已退出"}));
+}
+
+// The journal folder is found at the start, and Status.json is polled with every sample while the game runs.
+TEST(App, HoldsTheGamesLiveStateBesideItsSample) {
+  const auto journal = test::MakeDir(test::SandboxDir() / u8"日志");
+  os::SetEnvVar(L"IRU_VR_JOURNAL_DIR", W(journal));
+  const auto game = test::SandboxDir() / "bin" / "EliteDangerous64.exe";
+  test::MakeDir(game.parent_path());
+  std::filesystem::copy_file(test::TestProgram(L"platform_probe"), game);
+  App app;
+  app.Init();
+  EXPECT_EQ(app.live.folder.dir, W(journal));
+  auto now = app.started;
+  app.UpdateAt(now);
+  EXPECT_EQ(LiveViewText(app.live.view), "无（游戏未运行）");
+  const std::size_t before = LogRecent(1000).size();
+
+  test::RunningProgram running(game, {"sleep", "30"});
+  ASSERT_NE(running.pid(), 0u);
+  test::WriteFile(journal / "Status.json", test::StatusJson(UtcNow(), 1u << 26, 0, 7));
+  for (int tick = 0; tick < 200 && !app.live.view.state; ++tick) {
+    now += std::chrono::seconds(1);
+    app.UpdateAt(now);
+    if (!app.live.view.state) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(LiveViewText(app.live.view), "SRV · 星系地图");
+  const unsigned pid = running.pid();
+  running.Stop();
+  now += std::chrono::seconds(1);
+  app.UpdateAt(now);
+  EXPECT_EQ(LiveViewText(app.live.view), "无（游戏未运行）");
+  EXPECT_EQ(Texts(before),
+            (std::vector<std::string>{"检测到游戏进程启动（PID " + std::to_string(pid) + "）",
+                                      "游戏状态：SRV · 星系地图", "游戏进程已退出", "游戏状态：无（游戏未运行）"}));
 }
 
 TEST(App, SetPageAndSave) {

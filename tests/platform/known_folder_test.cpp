@@ -4,6 +4,7 @@
 
 #include "platform/os.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "sandbox.h"
 
 namespace iruvr {
@@ -37,6 +38,19 @@ TEST(KnownFolder, WindowsAsksTheShellFirst) {
   EXPECT_TRUE(DirExists(local)) << Utf8(local);
   EXPECT_NE(local, L"C:\\not-used\\AppData\\Local");
   EXPECT_EQ(LocalDataDir(), local + L"\\IRU-VR");
+}
+
+// Where the game keeps its journal: the shell's Saved Games on Windows; on Linux the game only runs in a prefix.
+TEST(KnownFolder, SavedGamesIsTheShellsOnWindowsAndNoneOnLinux) {
+  os::SetEnvVar(L"USERPROFILE", test::OnWindows() ? L"C:\\not-used" : L"/not-used");
+  const std::wstring saved = os::GameSavedGamesFolder();
+  if (!OnWindows()) {
+    EXPECT_EQ(saved, L"");
+    return;
+  }
+  EXPECT_FALSE(saved.empty());
+  EXPECT_NE(saved, L"C:\\not-used\\Saved Games");
+  EXPECT_TRUE(SameAnyCase(saved.substr(saved.rfind(L'\\') + 1), L"Saved Games")) << Utf8(saved);
 }
 
 TEST(KnownFolder, WindowsFallbackIsTheUserProfile) {

@@ -34,6 +34,7 @@ void EnterSandbox() {
   // Names of folders that do not exist: nothing is found unless a test builds it.
   os::SetEnvVar(L"IRU_VR_GAME_DIR", W(root / "no-game"));
   os::SetEnvVar(L"IRU_VR_IRU_HOME", W(root / "no-iru"));
+  os::SetEnvVar(L"IRU_VR_JOURNAL_DIR", W(root / "no-journal"));
   os::SetEnvVar(L"ProgramData", W(root / "no-programdata"));
 
   // Windows keeps the data folders where the shell says, which the environment cannot move. Under Wine they lie
