@@ -15,6 +15,7 @@
 #include "presets/manifest.h"
 #include "ui/compare_dialog.h"
 #include "ui/kit.h"
+#include "ui/live_part.h"
 
 namespace iruvr::ui {
 namespace {
@@ -63,8 +64,11 @@ void BindingsPage::toast(const QString& text, ToastTone tone) const {
   if (toast_) toast_(text, tone);
 }
 
-void BindingsPage::refresh(const ProbeSnapshot&) {
+void BindingsPage::refresh(const ProbeSnapshot&, const LiveView& live) {
   syncGameState();
+  // Both only restyle when the part changed.
+  gameUseCard_->markInUse(SlotInUse(live));
+  keymapCard_->setLive(live);
   if (!app_ || !gameUseRead_) return;
   if (app_->gameDir != gameUseDir_)
     reloadPlayerSide();

@@ -9,6 +9,7 @@
 
 #include "detect/probes.h"
 #include "game_use/game_use.h"
+#include "live/status_watcher.h"
 #include "presets/backups.h"
 #include "ui/backups_card.h"
 #include "ui/dialogs.h"
@@ -31,7 +32,7 @@ class BindingsPage : public QWidget {
   BindingsPage(App* app, ToastFn toast, QWidget* parent = nullptr);
   ~BindingsPage() override;
 
-  void refresh(const ProbeSnapshot& snapshot);
+  void refresh(const ProbeSnapshot& snapshot, const LiveView& live = {});
 
   void syncGameState();
   // The game folder or its files changed: locate and count again, redo the rows and the player's side.
@@ -53,6 +54,7 @@ class BindingsPage : public QWidget {
   int mineTab() const { return keymapCard_->mineTab(); }
   QPixmap keymapImage(int tab) const { return keymapCard_->keymapImage(tab); }
   GameUseCard* gameUseCard() const { return gameUseCard_; }
+  KeymapCard* keymapCard() const { return keymapCard_; }
   BackupsCard* backupsCard() const { return backupsCard_; }
 
   // Let a test answer the dialogs.

@@ -76,6 +76,8 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
     Row& row = rows_[i];
     row.name = MakeLabel(QString(), "itemTitle");
     row.kind = MakeBadge(QString(), "idle");
+    row.inUse = Named(MakeBadge(QStringLiteral("使用中"), "ok"), QStringLiteral("使用中：") + U8(kPartWords[i]));
+    row.inUse->setVisible(false);
     row.detail = MakeLabel(QString(), "descSm");
     row.compare =
         Named(MakeButton(QStringLiteral("对比"), "quiet", 64, 30), QStringLiteral("对比：") + U8(kPartWords[i]));
@@ -84,6 +86,7 @@ GameUseCard::GameUseCard(std::function<void(const SlotUse&)> compare, QWidget* p
     });
     line->addWidget(row.name, 0, Qt::AlignVCenter);
     line->addWidget(row.kind, 0, Qt::AlignVCenter);
+    line->addWidget(row.inUse, 0, Qt::AlignVCenter);
     line->addStretch(1);
     line->addWidget(row.detail, 0, Qt::AlignVCenter);
     line->addWidget(row.compare, 0, Qt::AlignVCenter);
@@ -147,6 +150,10 @@ void GameUseCard::show(const GameUse& use, int installedOurs) {
     row.problemDetail->setVisible(said && !row.problemDetail->text().isEmpty());
   }
   unused_->setVisible(found && installedOurs > 0 && !use.anyOurs());
+}
+
+void GameUseCard::markInUse(std::optional<Slot> part) {
+  for (std::size_t i = 0; i < kSlotCount; ++i) rows_[i].inUse->setVisible(part && static_cast<std::size_t>(*part) == i);
 }
 
 }  // namespace iruvr::ui

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "game_use/game_use.h"
 
@@ -21,6 +22,8 @@ class GameUseCard : public QFrame {
 
   // `installedOurs`: how many of our presets are in ControlSchemes now.
   void show(const GameUse& use, int installedOurs);
+  // Marks the row of the part the game uses now; none marks nothing.
+  void markInUse(std::optional<Slot> part);
 
   // Words and tones of a preset's kind, as the card shows them.
   static QString KindText(PresetKind kind);
@@ -30,6 +33,7 @@ class GameUseCard : public QFrame {
   struct Row {
     QLabel* name = nullptr;
     QLabel* kind = nullptr;
+    QLabel* inUse = nullptr;  // "使用中" while the game plays this part
     QLabel* detail = nullptr;
     QPushButton* compare = nullptr;
     QLabel* problem = nullptr;        // why the file is refused, or how many slots it skips

@@ -17,14 +17,14 @@
 #include "presets/manifest.h"
 #include "ui/game_use_card.h"
 #include "ui/kit.h"
+#include "ui/live_part.h"
 
 namespace iruvr::ui {
 namespace {
 
-// The ship part's file: the one the player flies with.
-const SlotUse& ShipPart(const GameUse& use) {
-  return use.parts[static_cast<std::size_t>(Slot::ship)];
-}
+// The parts as the meta line names them, and as their buttons do.
+constexpr const char* kPartWords[kSlotCount] = {"通用", "飞控", "SRV", "步行"};
+constexpr const char* kPartButtons[kSlotCount] = {"通用", "飞船", "SRV", "步行"};
 
 std::wstring FileOfPart(const SlotUse& part) {
   if (part.kind != PresetKind::ours) return part.path;
@@ -33,8 +33,9 @@ std::wstring FileOfPart(const SlotUse& part) {
 }
 
 // The reader's sentence, and its detail in small print: rich text, so both are escaped.
-QString RefusalText(const QString& sentence, const QString& detail) {
-  QString html = QStringLiteral("<p>飞控绑定文件无法读取：") + sentence.toHtmlEscaped() + QStringLiteral("</p>");
+QString RefusalText(const QString& word, const QString& sentence, const QString& detail) {
+  QString html = QStringLiteral("<p>") + word + QStringLiteral("绑定文件无法读取：") + sentence.toHtmlEscaped() +
+                 QStringLiteral("</p>");
   if (!detail.isEmpty())
     html += QStringLiteral("<p style=\"font-size: 12px\">") + detail.toHtmlEscaped() + QStringLiteral("</p>");
   return html;
@@ -62,6 +63,22 @@ KeymapCard::KeymapCard(ToastFn toast, QWidget* parent) : QFrame(parent), toast_(
   addTab(tabs, QStringLiteral("我的绑定"));
   tabs->addStretch(1);
   box->addLayout(tabs);
+
+  // The player's parts, under the tabs while the game runs.
+  partRow_ = new QWidget;
+  auto* parts = MakeBox<QHBoxLayout>(partRow_, QMargins(), 8);
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const QString word = U8(kPartButtons[i]);
+    auto* button = Named(MakeButton(word, "tab", 0, 28), QStringLiteral("我的绑定：") + word);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, [this, i] { pickPart(static_cast<Slot>(i)); });
+    parts->addWidget(button);
+    partButtons_[i] = button;
+  }
+  parts->addStretch(1);
+  partRow_->setVisible(false);
+  box->addWidget(partRow_);
 
   auto* previewRow = new QHBoxLayout;
   previewRow->setSpacing(18);
@@ -138,6 +155,30 @@ void KeymapCard::setGameUse(const GameUse* use) {
   if (current_ == mineTab()) selectMine();
 }
 
+void KeymapCard::setLive(const LiveView& view) {
+  const bool playing = view.state.has_value();
+  const std::optional<Slot> part = SlotInUse(view);
+  if (playing == playing_ && part == live_) return;
+  playing_ = playing;
+  if (part != live_) picked_.reset();
+  live_ = part;
+  showPartRow();
+  if (current_ == mineTab()) selectMine();
+}
+
+void KeymapCard::pickPart(Slot part) {
+  picked_ = part;
+  if (current_ == mineTab()) selectMine();
+}
+
+Slot KeymapCard::shownPart() const {
+  return picked_ ? *picked_ : live_ ? *live_ : Slot::ship;
+}
+
+void KeymapCard::showPartRow() {
+  partRow_->setVisible(playing_ && current_ == mineTab());
+}
+
 QPixmap KeymapCard::keymapImage(int tab) const {
   if (tab < 0 || tab >= static_cast<int>(presets_.size())) return {};
   if (tab == mineTab()) return mineImage_;
@@ -169,6 +210,7 @@ void KeymapCard::selectKeymap(int tab) {
   if (previews_.size() < tabs_.size()) previews_.resize(tabs_.size());
   // The presets' note says nothing of the player's own picture.
   note_->setVisible(tab != mineTab());
+  showPartRow();
   if (tab == mineTab()) {
     selectMine();
     return;
@@ -192,14 +234,17 @@ void KeymapCard::selectKeymap(int tab) {
 void KeymapCard::selectMine() {
   static const GameUse kNothingRead;
   const GameUse& use = use_ ? *use_ : kNothingRead;
-  const SlotUse& ship = ShipPart(use);
-  const std::wstring path = FileOfPart(ship);
-  const std::wstring file = ship.problem.isEmpty() ? path : std::wstring();
+  const Slot shown = shownPart();
+  const SlotUse& part = use.parts[static_cast<std::size_t>(shown)];
+  const QString word = U8(kPartWords[static_cast<std::size_t>(shown)]);
+  for (std::size_t i = 0; i < kSlotCount; ++i) partButtons_[i]->setChecked(static_cast<std::size_t>(shown) == i);
+  const std::wstring path = FileOfPart(part);
+  const std::wstring file = part.problem.isEmpty() ? path : std::wstring();
   // Drawn on demand, and again only when the file or its stamp moved.
   const FileStamp stamp = file.empty() ? FileStamp{} : StampOf(file);
   if (file != mineDrawn_ || !(stamp == mineStamp_)) {
     mineImage_ = QPixmap();
-    mineRefusal_.clear();
+    mineRefusal_ = {};
     mineDrawn_ = file;
     mineStamp_ = stamp;
     if (!file.empty()) {
@@ -207,23 +252,25 @@ void KeymapCard::selectMine() {
       if (binds.error.isEmpty())
         mineImage_ = QPixmap::fromImage(
             keymap::DrawPlayerKeymap(binds, QStringLiteral("我的绑定 键位图"),
-                                     ship.name + QStringLiteral("  ·  ") + GameUseCard::KindText(ship.kind))
+                                     part.name + QStringLiteral("  ·  ") + GameUseCard::KindText(part.kind))
                 .image);
       else
-        mineRefusal_ = RefusalText(binds.error, binds.detail);
+        mineRefusal_ = {binds.error, binds.detail};
     }
   }
   // A file that is there but refused says why, never that it is missing.
   const QString missing = use.folder.dir.empty() ? QStringLiteral("未找到玩家绑定目录：无法读取你在游戏中使用的绑定")
-                          : !ship.problem.isEmpty() ? RefusalText(ship.problem, ship.problemDetail)
-                          : !mineRefusal_.isEmpty() ? mineRefusal_
-                                                    : QStringLiteral("未找到飞控使用的绑定文件");
+                          : !part.problem.isEmpty() ? RefusalText(word, part.problem, part.problemDetail)
+                          : !mineRefusal_.first.isEmpty()
+                              ? RefusalText(word, mineRefusal_.first, mineRefusal_.second)
+                              : QStringLiteral("未找到") + word + QStringLiteral("使用的绑定文件");
   preview_->setWordWrap(true);  // a refusal runs longer than the preview is wide
   showPreview(keymap::ScrollingPreviewOf(mineImage_), missing);
   title_->setText(QStringLiteral("我的绑定"));
-  meta_->setText(ship.name.isEmpty() ? QStringLiteral("飞控：—")
-                                     : QStringLiteral("飞控：") + ship.name + QStringLiteral("  ·  ") +
-                                           GameUseCard::KindText(ship.kind));
+  // The part the game plays, unless the player picked another.
+  const QString label = live_ && shown == *live_ ? word + QStringLiteral("（游戏中）：") : word + QStringLiteral("：");
+  meta_->setText(part.name.isEmpty() ? label + QStringLiteral("—")
+                                     : label + part.name + QStringLiteral("  ·  ") + GameUseCard::KindText(part.kind));
   desc_->setText(path.empty() ? QString() : FromWide(path));
 }
 

@@ -6,10 +6,14 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
+#include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_use/game_use.h"
+#include "live/status_watcher.h"
 #include "ui/dialogs.h"
 #include "ui/toast.h"
 
@@ -32,6 +36,12 @@ class KeymapCard : public QFrame {
   int mineTab() const { return static_cast<int>(tabs_.size()) - 1; }
   // The player's side moved: the player's tab draws from `use` from now on.
   void setGameUse(const GameUse* use);
+  // While the game runs the player's tab shows the part in use; a part picked by hand stays until the game's part
+  // changes. Without a state it shows the ship's.
+  void setLive(const LiveView& view);
+  void pickPart(Slot part);
+  // The part the player's tab shows.
+  Slot shownPart() const;
   // The full picture of a tab: a preset's read from its file, the player's as last drawn.
   QPixmap keymapImage(int tab) const;
   // Shows the current keymap at its original size in a modal dialog that is destroyed when closed.
@@ -44,6 +54,7 @@ class KeymapCard : public QFrame {
   void addTab(QLayout* tabs, const QString& text);
   void showPreview(const QPixmap& scaled, const QString& missing);
   void selectMine();
+  void showPartRow();
 
   ToastFn toast_;
   FileSaver saveFile_ = ChooseSaveFileWithDialog;
@@ -54,8 +65,13 @@ class KeymapCard : public QFrame {
   QPixmap mineImage_;              // the player's keymap in full, drawn again only when its file moves
   std::wstring mineDrawn_;         // the file it was drawn from, with its stamp
   FileStamp mineStamp_;
-  QString mineRefusal_;  // why that file could not be drawn, as the preview says it
+  std::pair<QString, QString> mineRefusal_;  // why that file could not be drawn: the reader's sentence and detail
   int current_ = -1;
+  bool playing_ = false;        // the game tells its state
+  std::optional<Slot> live_;    // the part it plays
+  std::optional<Slot> picked_;  // the part the player picked since
+  QWidget* partRow_ = nullptr;
+  std::array<QPushButton*, kSlotCount> partButtons_{};
   QScrollArea* previewFrame_ = nullptr;
   QLabel* preview_ = nullptr;
   QLabel* title_ = nullptr;

@@ -18,6 +18,7 @@
 #include "theme/palette.h"
 #include "ui/art.h"
 #include "ui/kit.h"
+#include "ui/live_part.h"
 #include "ui/page_table.h"
 #include "ui/window_geometry.h"
 
@@ -242,12 +243,12 @@ void MainWindow::applyPage(int index) {
 void MainWindow::refreshCurrentPage() {
   const int index = stack_->currentIndex();
   if (index < 0 || index >= kPageCount) return;
-  if (const auto& refresh = refreshes_[static_cast<std::size_t>(index)]) refresh(app_.snapshot);
+  if (const auto& refresh = refreshes_[static_cast<std::size_t>(index)]) refresh(app_.snapshot, app_.live.view);
 }
 
 void MainWindow::refreshChrome() {
   const ProbeSnapshot& s = app_.snapshot;
-  chipGame_->setText(s.gameRunning ? QStringLiteral("游戏运行中") : QStringLiteral("游戏未运行"));
+  chipGame_->setText(GameChipText(s.gameRunning, app_.live.view));
   SetTone(chipGame_, s.gameRunning ? "ok" : "idle");
   if (s.vjoy.level == VJoyLevel::ready) {
     chipVJoy_->setText(QStringLiteral("vJoy 就绪"));

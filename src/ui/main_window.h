@@ -10,6 +10,7 @@
 
 #include "core/app.h"
 #include "platform/settings.h"
+#include "ui/page_table.h"
 #include "ui/toast.h"
 
 class QLabel;
@@ -83,7 +84,7 @@ class MainWindow : public QMainWindow {
   QStackedWidget* stack_ = nullptr;
   std::array<QPushButton*, kPageCount> navButtons_{};
   // Each built page's refresh, from the page table.
-  std::array<std::function<void(const ProbeSnapshot&)>, kPageCount> refreshes_{};
+  std::array<PageRefresh, kPageCount> refreshes_{};
   bool darkTitleApplied_ = false;
   std::function<void(std::uintptr_t)> darkTitleBar_;
 };

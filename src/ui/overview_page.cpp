@@ -213,11 +213,13 @@ QWidget* OverviewPage::buildLogCard() {
   return card;
 }
 
-void OverviewPage::refresh(const ProbeSnapshot& snapshot) {
-  if (snapshot.gameRunning)
-    Show(game_, kOk, QStringLiteral("运行中"),
-         QStringLiteral("EliteDangerous · PID %1").arg(QString::number(snapshot.gamePid)));
-  else
+void OverviewPage::refresh(const ProbeSnapshot& snapshot, const LiveView& live) {
+  if (snapshot.gameRunning) {
+    QString detail = QStringLiteral("EliteDangerous · PID %1").arg(QString::number(snapshot.gamePid));
+    // Nothing read yet and nothing wrong: the tile says no more than the process.
+    if (live.state || !live.note.empty()) detail += QLatin1Char('\n') + U8(LiveViewText(live));
+    Show(game_, kOk, QStringLiteral("运行中"), detail);
+  } else
     Show(game_, kIdle, QStringLiteral("未运行"), QStringLiteral("等待 EliteDangerous64.exe 启动"));
 
   const VJoyLevel level = snapshot.vjoy.level;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "detect/probes.h"
+#include "live/status_watcher.h"
 #include "platform/event_log.h"
 #include "ui/toast.h"
 
@@ -36,7 +37,7 @@ class OverviewPage : public QWidget {
   ~OverviewPage() override;
 
   // Called once a second while the page is visible; cheap when nothing changed.
-  void refresh(const ProbeSnapshot& snapshot);
+  void refresh(const ProbeSnapshot& snapshot, const LiveView& live = {});
 
  private:
   void build();

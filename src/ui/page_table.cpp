@@ -13,11 +13,17 @@ namespace {
 
 template <typename Page>
 BuiltPage Refreshed(Page* page) {
-  return {page, [page](const ProbeSnapshot& s) { page->refresh(s); }};
+  return {page, [page](const ProbeSnapshot& s, const LiveView&) { page->refresh(s); }};
+}
+
+// The pages that show the game's live state.
+template <typename Page>
+BuiltPage Live(Page* page) {
+  return {page, [page](const ProbeSnapshot& s, const LiveView& live) { page->refresh(s, live); }};
 }
 
 BuiltPage Overview(const PageNeeds& needs) {
-  return Refreshed(new OverviewPage(needs.toast));
+  return Live(new OverviewPage(needs.toast));
 }
 
 // Without a footer a feature page's refresh does nothing.
@@ -26,7 +32,7 @@ BuiltPage Holo(const PageNeeds&) {
 }
 
 BuiltPage Bindings(const PageNeeds& needs) {
-  return Refreshed(new BindingsPage(needs.app, needs.toast));
+  return Live(new BindingsPage(needs.app, needs.toast));
 }
 
 BuiltPage Vr(const PageNeeds&) {

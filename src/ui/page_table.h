@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "detect/probes.h"
+#include "live/status_watcher.h"
 #include "platform/settings.h"
 #include "ui/art.h"
 #include "ui/toast.h"
@@ -25,11 +26,13 @@ struct PageNeeds {
   ToastFn toast;
 };
 
-// A page as built, and what the window's tick calls while it shows. An empty refresh: the page never follows the
-// environment, so one look of it is all there is.
+// What the window's tick calls while a page shows: the sample and the game's live state polled with it.
+using PageRefresh = std::function<void(const ProbeSnapshot&, const LiveView&)>;
+
+// A page as built. An empty refresh: the page never follows the environment, so one look of it is all there is.
 struct BuiltPage {
   QWidget* widget = nullptr;
-  std::function<void(const ProbeSnapshot&)> refresh;
+  PageRefresh refresh;
 };
 
 struct PageRow {

@@ -125,10 +125,13 @@ inline QString Prop(const QWidget* widget, const char* name) {
   return widget->property(name).toString();
 }
 
+// The keymap's tabs, not the player's part buttons under them.
 inline QList<QPushButton*> Tabs(const QWidget* page) {
   QList<QPushButton*> tabs;
   for (QPushButton* button : page->findChildren<QPushButton*>())
-    if (Prop(button, "variant") == QLatin1String("tab")) tabs.push_back(button);
+    if (Prop(button, "variant") == QLatin1String("tab") &&
+        button->accessibleName().startsWith(QStringLiteral("键位图：")))
+      tabs.push_back(button);
   return tabs;
 }
 

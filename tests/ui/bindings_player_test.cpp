@@ -50,6 +50,22 @@ int SeenWithText(const QWidget* root, const QString& text) {
   return n;
 }
 
+iruvr::LiveView Playing(iruvr::LivePart part) {
+  iruvr::LiveView view;
+  view.state = iruvr::LiveState{};
+  view.state->part = part;
+  return view;
+}
+
+// The keymap's meta line: the one label that starts with a part's word and a colour.
+QString MetaLine(const QWidget* page) {
+  for (const QLabel* label : page->findChildren<QLabel*>())
+    if (label->text().contains(QStringLiteral("：")) && label->text().contains(QStringLiteral("  ·  ")) &&
+        label->property("role").toString() == u"muted")
+      return label->text();
+  return {};
+}
+
 class BindingsPlayerTest : public QObject {
   Q_OBJECT
 
@@ -100,6 +116,74 @@ class BindingsPlayerTest : public QObject {
     QCOMPARE(cell(2, 2), QStringLiteral("未绑定"));
     QCOMPARE(cell(3, 2), QStringLiteral("左 Shift + Tab"));
     dialog->close();
+  }
+
+  // The row of the part the game plays wears the badge; a fighter flies with the ship's bindings.
+  void theCardMarksThePartInUse() {
+    const fs::path game = NewGame();
+    SetGameEnv(game);
+    MakePlayer(game, "IRU-VR 手柄\r\nCustom\r\nKeyboardMouseOnly\r\nGone");
+    Harness h;
+    h.page->reloadPlayerSide();
+    using iruvr::LivePart;
+    const struct {
+      const char* name;
+      iruvr::LiveView live;
+      const char* marked;  // null: no row
+    } cases[] = {
+        {"ship", Playing(LivePart::ship), "飞控"},       {"srv", Playing(LivePart::srv), "SRV"},
+        {"on foot", Playing(LivePart::onFoot), "步行"},  {"fighter", Playing(LivePart::fighter), "飞控"},
+        {"main menu", Playing(LivePart::none), nullptr}, {"no state", iruvr::LiveView{}, nullptr},
+    };
+    for (const auto& c : cases) {
+      h.page->refresh(h.app.snapshot, c.live);
+      for (const char* word : {"通用", "飞控", "SRV", "步行"}) {
+        auto* badge = Named<QLabel>(h.page->gameUseCard(), QStringLiteral("使用中：") + QString::fromUtf8(word));
+        QVERIFY2(badge, word);
+        const bool want = c.marked && std::string(c.marked) == word;
+        QVERIFY2(badge->isVisibleTo(h.page->gameUseCard()) == want, c.name);
+      }
+    }
+  }
+
+  // The player's tab shows the part in use. A part picked by hand stays while the game stays in its part, since a
+  // player looking something up should not lose the picture on the next tick; a new part in the game wins.
+  void thePlayersKeymapFollowsThePartInUse() {
+    const fs::path game = NewGame();
+    SetGameEnv(game);
+    MakePlayer(game, "IRU-VR 手柄\r\nCustom\r\nKeyboardMouseOnly\r\nGone");
+    Harness h;
+    h.page->reloadPlayerSide();
+    h.page->selectKeymap(h.page->mineTab());
+    QWidget* page = h.page.get();
+    QCOMPARE(MetaLine(page), QStringLiteral("飞控：Custom  ·  玩家自定义"));
+    auto* onFoot = Named<QPushButton>(page, QStringLiteral("我的绑定：步行"));
+    QVERIFY(onFoot);
+    QVERIFY(!onFoot->isVisibleTo(page));  // no game, no choice: the ship's as ever
+
+    using iruvr::LivePart;
+    h.page->refresh(h.app.snapshot, Playing(LivePart::srv));
+    QCOMPARE(MetaLine(page), QStringLiteral("SRV（游戏中）：KeyboardMouseOnly  ·  游戏自带"));
+    QVERIFY(onFoot->isVisibleTo(page));
+    QVERIFY(Named<QPushButton>(page, QStringLiteral("我的绑定：SRV"))->isChecked());
+
+    onFoot->click();
+    QCOMPARE(MetaLine(page), QStringLiteral("步行：Gone  ·  未找到文件"));
+    QVERIFY(onFoot->isChecked());
+    h.page->refresh(h.app.snapshot, Playing(LivePart::srv));
+    QCOMPARE(MetaLine(page), QStringLiteral("步行：Gone  ·  未找到文件"));
+
+    h.page->refresh(h.app.snapshot, Playing(LivePart::fighter));
+    QCOMPARE(MetaLine(page), QStringLiteral("飞控（游戏中）：Custom  ·  玩家自定义"));
+    QVERIFY(!Preview(page)->pixmap().isNull());
+    QVERIFY(!onFoot->isChecked());
+
+    h.page->refresh(h.app.snapshot, iruvr::LiveView{});
+    QCOMPARE(MetaLine(page), QStringLiteral("飞控：Custom  ·  玩家自定义"));
+    QVERIFY(!onFoot->isVisibleTo(page));
+    h.page->selectKeymap(0);
+    h.page->refresh(h.app.snapshot, Playing(LivePart::onFoot));
+    QVERIFY(!onFoot->isVisibleTo(page));  // a preset's tab has no parts
   }
 
   void anInstalledPresetNobodyUsesIsPointedOut() {

@@ -11,14 +11,19 @@
 #include "platform/event_log.h"
 #include "ui/art.h"
 #include "ui/kit.h"
+#include "ui/live_part.h"
 #include "ui/overview_page.h"
 #include "ui_test_main.h"
 #include "widget_finders.h"
 
 Q_DECLARE_METATYPE(iruvr::ProbeSnapshot)
+Q_DECLARE_METATYPE(iruvr::LiveView)
 
 namespace {
 
+using iruvr::LivePart;
+using iruvr::LiveScreen;
+using iruvr::LiveView;
 using iruvr::ProbeSnapshot;
 using iruvr::ui::Dot;
 using iruvr::ui::OverviewPage;
@@ -99,6 +104,14 @@ const QColor kIdle(0x6E, 0x80, 0x9C);
 
 }  // namespace
 
+LiveView Playing(LivePart part, LiveScreen screen = LiveScreen::none) {
+  LiveView view;
+  view.state = iruvr::LiveState{};
+  view.state->part = part;
+  view.state->screen = screen;
+  return view;
+}
+
 class OverviewPageTest : public QObject {
   Q_OBJECT
 
@@ -160,6 +173,56 @@ class OverviewPageTest : public QObject {
     QTest::newRow("iru home missing") << ProbeSnapshot{} << QStringLiteral("IRU 语音") << kWarn
                                       << QStringLiteral("未找到数据")
                                       << QStringLiteral("请放到程序目录 IRU 或设置 IRU_VR_IRU_HOME");
+  }
+
+  // The game tile carries the live state under the process, the top bar's chip the part alone.
+  void liveState_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<LiveView>("live");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("chip");
+    const QString pid = QStringLiteral("EliteDangerous · PID 4242");
+    LiveView broken = Playing(LivePart::ship);
+    broken.note = "Status.json 不是有效的 JSON";
+    broken.problem = true;
+    LiveView waiting;
+    waiting.note = "等待 Status.json";
+
+    QTest::newRow("nothing read") << true << LiveView{} << pid << QStringLiteral("游戏运行中");
+    QTest::newRow("ship") << true << Playing(LivePart::ship) << pid + QStringLiteral("\n飞船")
+                          << QStringLiteral("游戏运行中 · 飞船");
+    QTest::newRow("srv on the system map")
+        << true << Playing(LivePart::srv, LiveScreen::systemMap) << pid + QStringLiteral("\nSRV · 星系地图")
+        << QStringLiteral("游戏运行中 · SRV");
+    QTest::newRow("fighter") << true << Playing(LivePart::fighter) << pid + QStringLiteral("\n战斗机")
+                             << QStringLiteral("游戏运行中 · 战斗机");
+    QTest::newRow("on foot") << true << Playing(LivePart::onFoot) << pid + QStringLiteral("\n步行")
+                             << QStringLiteral("游戏运行中 · 步行");
+    QTest::newRow("main menu") << true << Playing(LivePart::none) << pid + QStringLiteral("\n主菜单或载入中")
+                               << QStringLiteral("游戏运行中");
+    QTest::newRow("a broken file beside the last state")
+        << true << broken << pid + QStringLiteral("\n飞船（Status.json 不是有效的 JSON）")
+        << QStringLiteral("游戏运行中 · 飞船");
+    QTest::newRow("a note alone") << true << waiting << pid + QStringLiteral("\n无（等待 Status.json）")
+                                  << QStringLiteral("游戏运行中");
+    QTest::newRow("not running") << false << Playing(LivePart::srv) << QStringLiteral("等待 EliteDangerous64.exe 启动")
+                                 << QStringLiteral("游戏未运行");
+  }
+
+  void liveState() {
+    QFETCH(bool, running);
+    QFETCH(LiveView, live);
+    QFETCH(QString, detail);
+    QFETCH(QString, chip);
+    ProbeSnapshot snapshot;
+    snapshot.gameRunning = running;
+    snapshot.gamePid = running ? 4242 : 0;
+    page_->refresh(snapshot, live);
+    const TileView tile = Tile(page_.get(), QStringLiteral("游戏进程"));
+    QVERIFY(tile.status && tile.detail);
+    QCOMPARE(tile.status->text(), running ? QStringLiteral("运行中") : QStringLiteral("未运行"));
+    QCOMPARE(tile.detail->text(), detail);
+    QCOMPARE(iruvr::ui::GameChipText(running, live), chip);
   }
 
   void tiles() {

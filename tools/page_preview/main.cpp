@@ -59,7 +59,7 @@ void Render(const iruvr::ui::BuiltPage& page, const State& state, const QString&
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(iruvr::ui::MainWindow::wrapScroll(page.widget));
   root.resize(1152, 804);
-  if (page.refresh) page.refresh(state.snapshot);
+  if (page.refresh) page.refresh(state.snapshot, iruvr::LiveView{});  // the game tells nothing
   root.show();
   QApplication::processEvents();
   if (!root.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
