@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <set>
 
@@ -244,13 +243,3 @@ TEST(PlayerKeymap, IsDrawnFromThePlayersFileAndDiffersFromThePresets) {
 
 }  // namespace
 }  // namespace iruvr::ui
-
-int main(int argc, char** argv) {
-  iruvr::test::EnterSandbox();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  const int rc = RUN_ALL_TESTS();
-  iruvr::test::LeaveSandbox();
-  return rc;
-}

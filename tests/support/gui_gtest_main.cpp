@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The keymap suites draw with fonts and images: a GUI application of their own, inside the sandbox.
+// GoogleTest programs that draw with fonts and images: a GUI application of their own, inside the sandbox.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
