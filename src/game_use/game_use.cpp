@@ -202,6 +202,13 @@ void GameUseWatch::take(GameUse use) {
   }
   use_ = std::move(use);
   stamps_ = stamps();
+  ++revision_;
+}
+
+bool Follow(GameUseWatch& watch, const std::wstring& gameDir) {
+  if (watch.loaded() && watch.gameDir() == gameDir) return watch.poll();
+  watch.reload(gameDir);
+  return true;
 }
 
 bool GameUseWatch::poll() {

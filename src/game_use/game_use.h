@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ class GameUseWatch {
   // Stats only; re-reads when something moved. True when the reading changed.
   bool poll();
   const GameUse& use() const { return use_; }
+  // Moves on with every reading, so that each of several readers can tell it has not shown the latest.
+  std::uint64_t revision() const { return revision_; }
+  bool loaded() const { return loaded_; }
+  const std::wstring& gameDir() const { return gameDir_; }
 
  private:
   std::vector<FileStamp> stamps() const;
@@ -56,6 +61,11 @@ class GameUseWatch {
   GameUse use_;
   std::vector<FileStamp> stamps_;
   bool loaded_ = false;
+  std::uint64_t revision_ = 0;
 };
+
+// Reloads when `gameDir` is not the folder the watch read last (or it never read), else polls. True when the
+// reading changed.
+bool Follow(GameUseWatch& watch, const std::wstring& gameDir);
 
 }  // namespace iruvr

@@ -75,6 +75,9 @@ std::wstring RoamingDataDir() {
 std::wstring LogFilePath() {
   return PathJoin(PathJoin(LocalDataDir(), L"logs"), L"iru-vr.log");
 }
+std::wstring KneeboardDir() {
+  return PathJoin(LocalDataDir(), L"kneeboard");
+}
 std::wstring SettingsFilePath() {
   return PathJoin(RoamingDataDir(), L"settings.json");
 }

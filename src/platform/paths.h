@@ -32,6 +32,8 @@ std::wstring ResourceDir();
 std::wstring LocalDataDir();
 std::wstring RoamingDataDir();
 std::wstring LogFilePath();
+// Where the kneeboard pages go unless the player chose another folder: beside the log.
+std::wstring KneeboardDir();
 std::wstring SettingsFilePath();
 
 }  // namespace iruvr

@@ -33,8 +33,8 @@ ToastTone ToneOfRestore(int code) {
 
 }  // namespace
 
-BindingsPage::BindingsPage(App* app, ToastFn toast, QWidget* parent)
-    : QWidget(parent), app_(app), toast_(std::move(toast)) {
+BindingsPage::BindingsPage(App* app, ToastFn toast, GameUseWatch* gameUse, QWidget* parent)
+    : QWidget(parent), app_(app), toast_(std::move(toast)), gameUse_(gameUse ? gameUse : &ownGameUse_) {
   QVBoxLayout* page = MakePageColumn(this);
   headerBadge_ = MakeBadge(QStringLiteral("待定位目录"), "warn");
   page->addWidget(MakeHeaderCard(QStringLiteral("OFFICIAL CONTROL PRESETS"), QStringLiteral("官方按键适配"),
@@ -70,10 +70,10 @@ void BindingsPage::refresh(const ProbeSnapshot&, const LiveView& live) {
   gameUseCard_->markInUse(SlotInUse(live));
   keymapCard_->setLive(live);
   if (!app_ || !gameUseRead_) return;
-  if (app_->gameDir != gameUseDir_)
-    reloadPlayerSide();
-  else if (gameUse_.poll())
-    syncPlayerSide();
+  const bool otherGame = gameUse_->gameDir() != app_->gameDir;
+  Follow(*gameUse_, app_->gameDir);
+  if (gameUse_->revision() != gameUseShown_) syncPlayerSide();
+  if (otherGame) refreshBackups();
 }
 
 void BindingsPage::syncGameState() {
@@ -158,16 +158,16 @@ void BindingsPage::showEvent(QShowEvent* event) {
 
 void BindingsPage::reloadPlayerSide() {
   if (!app_) return;
-  gameUseDir_ = app_->gameDir;
-  gameUse_.reload(app_->gameDir);
+  gameUse_->reload(app_->gameDir);
   gameUseRead_ = true;
   syncPlayerSide();
   refreshBackups();
 }
 
 void BindingsPage::syncPlayerSide() {
-  gameUseCard_->show(gameUse_.use(), app_ ? app_->presetsInstalled : 0);
-  keymapCard_->setGameUse(&gameUse_.use());
+  gameUseShown_ = gameUse_->revision();
+  gameUseCard_->show(gameUse_->use(), app_ ? app_->presetsInstalled : 0);
+  keymapCard_->setGameUse(&gameUse_->use());
 }
 
 void BindingsPage::refreshBackups() {

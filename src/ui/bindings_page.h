@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 #include "detect/probes.h"
@@ -29,7 +30,8 @@ namespace iruvr::ui {
 
 class BindingsPage : public QWidget {
  public:
-  BindingsPage(App* app, ToastFn toast, QWidget* parent = nullptr);
+  // `gameUse` is the window's reading of the player's side, shared with other pages; null: the page keeps its own.
+  BindingsPage(App* app, ToastFn toast, GameUseWatch* gameUse = nullptr, QWidget* parent = nullptr);
   ~BindingsPage() override;
 
   void refresh(const ProbeSnapshot& snapshot, const LiveView& live = {});
@@ -76,8 +78,9 @@ class BindingsPage : public QWidget {
   FolderChooser chooseFolder_ = ChooseFolderWithDialog;
   Confirmer confirm_ = ConfirmWithDialog;
   FolderOpener openFolder_ = OpenFolderInFileManager;
-  GameUseWatch gameUse_;
-  std::wstring gameUseDir_;
+  GameUseWatch ownGameUse_;
+  GameUseWatch* gameUse_ = &ownGameUse_;
+  std::uint64_t gameUseShown_ = 0;  // the reading's revision the cards show
   bool gameUseRead_ = false;
   QLabel* headerBadge_ = nullptr;
   GameFolderCard* gameFolderCard_ = nullptr;

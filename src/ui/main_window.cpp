@@ -170,7 +170,8 @@ QWidget* MainWindow::buildPages() {
 
 QWidget* MainWindow::buildPage(int index) {
   const auto at = static_cast<std::size_t>(index);
-  BuiltPage built = kPages[at].build({&app_, [this](const QString& text, ToastTone tone) { showToast(text, tone); }});
+  BuiltPage built =
+      kPages[at].build({&app_, [this](const QString& text, ToastTone tone) { showToast(text, tone); }, &gameUse_});
   refreshes_[at] = std::move(built.refresh);
   return built.widget;
 }
@@ -266,6 +267,8 @@ void MainWindow::refreshChrome() {
 
 void MainWindow::tick() {
   app_.Update();
+  // Not before the window shows: a start pays for the visible page alone.
+  if (isVisible()) Follow(gameUse_, app_.gameDir);
   refreshChrome();
   refreshCurrentPage();
 }

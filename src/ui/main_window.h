@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/app.h"
+#include "game_use/game_use.h"
 #include "platform/settings.h"
 #include "ui/page_table.h"
 #include "ui/toast.h"
@@ -47,6 +48,7 @@ class MainWindow : public QMainWindow {
 
   // For tests: the controller and the widgets they look at. A page is in the stack once it has been shown.
   App& app() { return app_; }
+  const GameUseWatch& gameUse() const { return gameUse_; }
   QLabel* toastLabel() const { return toastLabel_; }
   QStackedWidget* stack() const { return stack_; }
 
@@ -72,6 +74,8 @@ class MainWindow : public QMainWindow {
   void applyDarkTitleBar();
 
   App app_;
+  // The player's side of the bindings as the game uses it, for every page that shows it.
+  GameUseWatch gameUse_;
   QWidget* root_ = nullptr;
   QLabel* pageTitle_ = nullptr;
   QLabel* pageSubtitle_ = nullptr;

@@ -32,7 +32,7 @@ BuiltPage Holo(const PageNeeds&) {
 }
 
 BuiltPage Bindings(const PageNeeds& needs) {
-  return Live(new BindingsPage(needs.app, needs.toast));
+  return Live(new BindingsPage(needs.app, needs.toast, needs.gameUse));
 }
 
 BuiltPage Vr(const PageNeeds&) {

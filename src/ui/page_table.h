@@ -16,7 +16,8 @@ class QWidget;
 
 namespace iruvr {
 class App;
-}
+class GameUseWatch;
+}  // namespace iruvr
 
 namespace iruvr::ui {
 
@@ -24,6 +25,8 @@ namespace iruvr::ui {
 struct PageNeeds {
   App* app = nullptr;
   ToastFn toast;
+  // What the game uses of the player's bindings, read once for the whole window; null: a page reads its own.
+  GameUseWatch* gameUse = nullptr;
 };
 
 // What the window's tick calls while a page shows: the sample and the game's live state polled with it.

@@ -221,6 +221,23 @@ TEST(GameUse, RereadsOnlyWhenAFileMoved) {
   EXPECT_FALSE(watch.poll());
 }
 
+// Several readers share one watch: each tells by the revision whether it has shown the latest reading.
+TEST(GameUse, FollowReloadsForAnotherGameFolderAndPollsOtherwise) {
+  const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
+  test::WriteFile(f.bindings / "Custom.4.0.binds", PlayersEdit());
+  GameUseWatch watch;
+  EXPECT_TRUE(Follow(watch, W(f.game))) << "the first reading";
+  const std::uint64_t first = watch.revision();
+  EXPECT_FALSE(Follow(watch, W(f.game)));
+  EXPECT_EQ(watch.revision(), first);
+  test::WriteFile(f.bindings / "StartPreset.4.start", "IRU-VR 手柄\nCustom\nCustom\nCustom");
+  EXPECT_TRUE(Follow(watch, W(f.game)));
+  EXPECT_GT(watch.revision(), first);
+  EXPECT_EQ(watch.use().parts[0].kind, PresetKind::ours);
+  EXPECT_TRUE(Follow(watch, L"")) << "no game folder is another folder";
+  EXPECT_EQ(watch.gameDir(), L"");
+}
+
 TEST(PlayerKeymap, IsDrawnFromThePlayersFileAndDiffersFromThePresets) {
   const Fixture f = MakeFixture("Custom\nCustom\nCustom\nCustom\n");
   std::string edit = PlayersEdit();
