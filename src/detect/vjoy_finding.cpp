@@ -42,7 +42,7 @@ std::wstring DescriptorProblem(const HidReading& hid) {
     case HidFault::unclosed:
       return L"HID 描述符不完整，在结尾处仍未闭合";
     case HidFault::notJoystick:
-      return L"HID 描述符描述的不是摇杆";
+      return L"HID 描述符里没有摇杆的集合";
     case HidFault::none:
       break;
   }
