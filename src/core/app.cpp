@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/app.h"
 
+#include <algorithm>
+
 #include "detect/game_locator.h"
 #include "live/journal_folder.h"
 #include "platform/event_log.h"
@@ -82,12 +84,34 @@ void App::UpdateAt(std::chrono::steady_clock::time_point now) {
   s.bindsTotal = presetsTotal;
 
   if (hasSnapshot) LogSnapshotChanges(snapshot, s);
+  const bool vjoyMoved = !hasSnapshot || !(s.vjoy == snapshot.vjoy);
   // The game makes its journal folder at its first start: look again whenever a game process starts.
   if (s.gameRunning && !(hasSnapshot && snapshot.gameRunning && snapshot.gamePid == s.gamePid))
     Watch(live, LocateJournalFolder(gameDir));
   Poll(live, {s.gameRunning, s.gamePid}, now);
   snapshot = std::move(s);
   hasSnapshot = true;
+  if (vjoyMoved) {
+    vjoyConfig = ReadVJoyConfig(snapshot.vjoy);
+    ++vjoyConfigReads;
+    CheckVJoyNow();
+  }
+}
+
+void App::SetVJoyNeed(const VJoyNeed& need) {
+  if (vjoyNeedKnown && need == vjoyNeed) return;
+  vjoyNeed = need;
+  vjoyNeedKnown = true;
+  CheckVJoyNow();
+}
+
+// Either half alone says nothing yet: a finding made without the need would say the devices suffice.
+void App::CheckVJoyNow() {
+  if (!vjoyNeedKnown || vjoyConfigReads == 0) return;
+  VJoyFinding now = CheckVJoy(vjoyConfig, vjoyNeed);
+  if (now == vjoyFinding) return;
+  LogVJoyFindingChanges(vjoyFinding, now);
+  vjoyFinding = std::move(now);
 }
 
 // The first sample logs nothing: the start-up lines already describe the initial state.
@@ -113,6 +137,17 @@ void LogSnapshotChanges(const ProbeSnapshot& old, const ProbeSnapshot& s) {
       LogInfo("已定位精英危险目录（" + Utf8(s.gameSource) + "）：" + Utf8(s.gameDir));
     else
       LogWarn("精英危险目录丢失或未找到");
+  }
+}
+
+void LogVJoyFindingChanges(const VJoyFinding& old, const VJoyFinding& now) {
+  for (const VJoyFindingLine& line : now.lines) {
+    if (std::find(old.lines.begin(), old.lines.end(), line) != old.lines.end()) continue;
+    const std::string text = "vJoy 配置：" + Utf8(line.text) + (line.fix.empty() ? "" : "；" + Utf8(line.fix));
+    if (now.shortfall)
+      LogWarn(text);
+    else
+      LogInfo(text);
   }
 }
 

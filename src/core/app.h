@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "detect/probes.h"
+#include "detect/vjoy_config.h"
+#include "detect/vjoy_finding.h"
 #include "live/status_watcher.h"
 #include "platform/settings.h"
 
@@ -31,6 +33,9 @@ class App {
   // Update as if the clock read `now`.
   void UpdateAt(std::chrono::steady_clock::time_point now);
   void RefreshGame();
+  // What the bindings in use need of vJoy (the window computes it from the files); checked against the devices
+  // at once.
+  void SetVJoyNeed(const VJoyNeed& need);
   // `name` is the page's navigation text, for the log.
   void SetPage(int page, std::string_view name);
   void Save();
@@ -50,9 +55,21 @@ class App {
   bool hasSnapshot = false;
   int page = 0;
   std::future<ProbeSnapshot> firstSample;
+  // vJoy's configuration, read at the first sample and whenever the probe's answer changes, never on a tick.
+  VJoyConfig vjoyConfig;
+  int vjoyConfigReads = 0;
+  VJoyNeed vjoyNeed;
+  bool vjoyNeedKnown = false;
+  // The configuration against the need, once both are known.
+  VJoyFinding vjoyFinding;
+
+ private:
+  void CheckVJoyNow();
 };
 
 // One log line for each change between two consecutive samples, in a fixed order.
 void LogSnapshotChanges(const ProbeSnapshot& before, const ProbeSnapshot& now);
+// One line for each line of `now` that `before` did not have: a warning for a shortfall.
+void LogVJoyFindingChanges(const VJoyFinding& before, const VJoyFinding& now);
 
 }  // namespace iruvr

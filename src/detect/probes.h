@@ -20,6 +20,7 @@ struct VJoyProbe {
   VJoyLevel level = VJoyLevel::notProbed;
   std::wstring summary;
   std::wstring detail;
+  bool operator==(const VJoyProbe&) const = default;
 };
 
 struct ProbeSnapshot {

@@ -2,41 +2,10 @@
 // The vJoy driver through its interface library: loaded once per process, never unloaded, asked at most four
 // questions per probe.
 #include "detect/probes.h"
-#include "detect/vjoy_api.h"
-#include "platform/os.h"
-#include "platform/paths.h"
+#include "detect/vjoy_library.h"
 
 namespace iruvr {
 namespace {
-
-struct VJoyLibrary {
-  void* module = nullptr;
-  vjoy::EnabledFn vJoyEnabled = nullptr;
-  vjoy::VersionFn GetvJoyVersion = nullptr;
-  vjoy::StatusFn GetVJDStatus = nullptr;
-  bool tried = false;
-};
-
-VJoyLibrary g_vjoy;
-
-template <typename Fn>
-Fn Symbol(void* module, const char* name) {
-  return reinterpret_cast<Fn>(os::FindSymbol(module, name));
-}
-
-// A failed load stays failed for the run: installing vJoy needs a restart of the program anyway.
-void LoadOnce() {
-  if (g_vjoy.tried) return;
-  g_vjoy.tried = true;
-  const std::wstring name = L"vJoyInterface.dll";
-  void* module = os::LoadLibraryAt(ExePath(name));
-  if (!module) module = os::LoadLibraryByName(name);
-  if (!module) return;
-  g_vjoy.module = module;
-  g_vjoy.vJoyEnabled = Symbol<vjoy::EnabledFn>(module, vjoy::kEnabledName);
-  g_vjoy.GetvJoyVersion = Symbol<vjoy::VersionFn>(module, vjoy::kVersionName);
-  g_vjoy.GetVJDStatus = Symbol<vjoy::StatusFn>(module, vjoy::kStatusName);
-}
 
 bool Usable(std::int32_t status) {
   return status == 0 || status == 1;
@@ -61,25 +30,25 @@ std::wstring VJoyStatusName(std::int32_t status) {
 
 VJoyProbe ProbeVJoy() {
   VJoyProbe p;
-  LoadOnce();
-  if (!g_vjoy.module || !g_vjoy.vJoyEnabled) {
+  const detail::VJoyLibrary& lib = detail::LoadVJoyLibrary();
+  if (!lib.module || !lib.vJoyEnabled) {
     p.level = VJoyLevel::unavailable;
     p.summary = L"未找到 vJoy 组件";
     p.detail = L"缺少 vJoyInterface.dll 或 vJoy 未安装";
     return p;
   }
   p.installed = true;
-  if (g_vjoy.GetvJoyVersion) p.version = static_cast<std::int32_t>(g_vjoy.GetvJoyVersion());
-  p.enabled = g_vjoy.vJoyEnabled() != 0;
+  if (lib.GetvJoyVersion) p.version = static_cast<std::int32_t>(lib.GetvJoyVersion());
+  p.enabled = lib.vJoyEnabled() != 0;
   if (!p.enabled) {
     p.level = VJoyLevel::unavailable;
     p.summary = L"vJoy 驱动未启用";
     p.detail = L"可能未安装驱动，或在 Windows 内存完整性开启后被拦截";
     return p;
   }
-  if (g_vjoy.GetVJDStatus) {
-    p.device1 = g_vjoy.GetVJDStatus(1);
-    p.device2 = g_vjoy.GetVJDStatus(2);
+  if (lib.GetVJDStatus) {
+    p.device1 = lib.GetVJDStatus(1);
+    p.device2 = lib.GetVJDStatus(2);
   }
   const int usable = int(Usable(p.device1)) + int(Usable(p.device2));
   if (usable == 2) {

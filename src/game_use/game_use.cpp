@@ -9,6 +9,7 @@
 
 #include "detect/game_layout.h"
 #include "detect/game_locator.h"
+#include "game_use/vjoy_use.h"
 #include "keymap/devices.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
@@ -109,6 +110,7 @@ keymap::BindsFile ReadPartFile(SlotUse& slot) {
   slot.problem = file.error;
   slot.problemDetail = file.detail;
   slot.unreadable = file.unreadable;
+  if (file.error.isEmpty()) slot.vjoy = VJoyNeedOf(file);
   return file;
 }
 

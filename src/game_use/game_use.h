@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "detect/vjoy_need.h"
 #include "keymap/binds_compare.h"
 #include "presets/player_bindings.h"
 
@@ -24,6 +25,7 @@ struct SlotUse {
   QString problem;        // the file exists but cannot be read as bindings: a sentence the card shows
   QString problemDetail;  // the reader's detail for the small print ("第 465 行：…"); may be empty
   int unreadable = 0;     // slots of a readable file that the reader skipped
+  VJoyNeed vjoy;          // what a readable file binds of vJoy
   // A player's file only: the closest of ours and what differs from it.
   QString closest;
   std::vector<keymap::CommandDifference> differences;

@@ -112,6 +112,21 @@ inline constexpr unsigned kView32 = 0x0200;  // KEY_WOW64_32KEY
 // A REG_SZ or REG_EXPAND_SZ value of at most 2048 bytes, unexpanded, trailing NULs removed; else empty.
 // Linux has no registry: always empty.
 std::wstring ReadRegString(RegRoot root, const std::wstring& subKey, const std::wstring& value, unsigned view);
+// Whether the system has a registry at all: Linux has none, and so no vJoy configuration either.
+bool HasRegistry();
+bool RegKeyExists(RegRoot root, const std::wstring& subKey, unsigned view);
+// A value of any type with its bytes as stored, read only when they are at most `limit` long.
+enum class RegRead { missing, tooLarge, read };
+inline constexpr std::uint32_t kRegBinary = 3;  // REG_BINARY
+inline constexpr std::uint32_t kRegDword = 4;   // REG_DWORD, little-endian
+struct RegValue {
+  RegRead state = RegRead::missing;
+  std::uint32_t type = 0;
+  std::uint64_t size = 0;  // the stored length, also of a value too large to read
+  std::string data;
+};
+RegValue ReadRegValue(RegRoot root, const std::wstring& subKey, const std::wstring& value, unsigned view,
+                      std::size_t limit);
 
 // --- processes -----------------------------------------------------------------------------------------------
 // Walks one snapshot of the running processes, in the system's order, until `visit` returns false.

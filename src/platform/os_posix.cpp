@@ -376,6 +376,18 @@ std::wstring ReadRegString(RegRoot, const std::wstring&, const std::wstring&, un
   return {};
 }
 
+bool HasRegistry() {
+  return false;
+}
+
+bool RegKeyExists(RegRoot, const std::wstring&, unsigned) {
+  return false;
+}
+
+RegValue ReadRegValue(RegRoot, const std::wstring&, const std::wstring&, unsigned, std::size_t) {
+  return {};
+}
+
 bool ForEachProcess(const std::function<bool(std::uint32_t pid, const std::wstring& name)>& visit) {
   DIR* proc = ::opendir("/proc");
   if (!proc) return false;

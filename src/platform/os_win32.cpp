@@ -343,12 +343,21 @@ LocalTime Now() {
   return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
 }
 
-std::wstring ReadRegString(RegRoot root, const std::wstring& subKey, const std::wstring& value, unsigned view) {
+namespace {
+
+Key OpenKey(RegRoot root, const std::wstring& subKey, unsigned view) {
   HKEY raw = nullptr;
   if (::RegOpenKeyExW(root == RegRoot::currentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, subKey.c_str(), 0,
                       KEY_READ | view, &raw) != ERROR_SUCCESS)
-    return {};
-  Key key(raw);
+    return nullptr;
+  return Key(raw);
+}
+
+}  // namespace
+
+std::wstring ReadRegString(RegRoot root, const std::wstring& subKey, const std::wstring& value, unsigned view) {
+  const Key key = OpenKey(root, subKey, view);
+  if (!key) return {};
   BYTE buf[2048] = {};
   DWORD size = sizeof buf;
   DWORD type = 0;
@@ -357,6 +366,45 @@ std::wstring ReadRegString(RegRoot root, const std::wstring& subKey, const std::
   std::wstring out(reinterpret_cast<const wchar_t*>(buf), size / sizeof(wchar_t));
   while (!out.empty() && out.back() == L'\0') out.pop_back();
   return out;
+}
+
+bool HasRegistry() {
+  return true;
+}
+
+bool RegKeyExists(RegRoot root, const std::wstring& subKey, unsigned view) {
+  return OpenKey(root, subKey, view) != nullptr;
+}
+
+RegValue ReadRegValue(RegRoot root, const std::wstring& subKey, const std::wstring& value, unsigned view,
+                      std::size_t limit) {
+  const Key key = OpenKey(root, subKey, view);
+  if (!key) return {};
+  // Another program may rewrite the value between the question of its size and the read: ask again.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    DWORD type = 0;
+    DWORD size = 0;
+    if (::RegQueryValueExW(key.get(), value.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
+    RegValue out;
+    out.type = type;
+    out.size = size;
+    if (size > limit) {
+      out.state = RegRead::tooLarge;
+      return out;
+    }
+    out.data.resize(size);
+    DWORD got = size;
+    const LONG result =
+        ::RegQueryValueExW(key.get(), value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(out.data.data()), &got);
+    if (result == ERROR_MORE_DATA) continue;
+    if (result != ERROR_SUCCESS) return {};
+    out.data.resize(got);
+    out.type = type;
+    out.size = got;
+    out.state = RegRead::read;
+    return out;
+  }
+  return {};
 }
 
 bool ForEachProcess(const std::function<bool(std::uint32_t pid, const std::wstring& name)>& visit) {

@@ -44,6 +44,7 @@ QLabel[role="label"] { color: %TEXT_FAINT%; font-size: 12px; }
     // Values and the licence list.
     R"QSS(QLabel[role="value"] { color: %TEXT%; font-size: 14px; }
 QLabel[role="valueWarn"] { color: %WARN%; font-size: 14px; }
+QLabel[role="valueOk"] { color: %OK%; font-size: 14px; }
 QLabel[role="licName"] { color: %TEXT%; font-size: 14px; }
 QLabel[role="licVal"] { color: %TEXT_MUTED%; font-size: 13.5px; }
 )QSS"

@@ -66,6 +66,7 @@ void BindingsPage::toast(const QString& text, ToastTone tone) const {
 
 void BindingsPage::refresh(const ProbeSnapshot&, const LiveView& live) {
   syncGameState();
+  if (app_) presetsCard_->showVJoyFinding(app_->vjoyFinding);
   // Both only restyle when the part changed.
   gameUseCard_->markInUse(SlotInUse(live));
   keymapCard_->setLive(live);

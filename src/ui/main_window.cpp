@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <future>
 
+#include "game_use/vjoy_use.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "theme/palette.h"
@@ -269,6 +270,11 @@ void MainWindow::tick() {
   app_.Update();
   // Not before the window shows: a start pays for the visible page alone.
   if (isVisible()) Follow(gameUse_, app_.gameDir);
+  // Once per reading of the player's files; the shipped preset's alone until the first.
+  if (!app_.vjoyNeedKnown || gameUse_.revision() != vjoyNeedRevision_) {
+    vjoyNeedRevision_ = gameUse_.revision();
+    app_.SetVJoyNeed(VJoyNeedInUse(gameUse_.use()));
+  }
   refreshChrome();
   refreshCurrentPage();
 }

@@ -76,6 +76,7 @@ class MainWindow : public QMainWindow {
   App app_;
   // The player's side of the bindings as the game uses it, for every page that shows it.
   GameUseWatch gameUse_;
+  std::uint64_t vjoyNeedRevision_ = 0;  // the reading the controller's vJoy need was computed from
   QWidget* root_ = nullptr;
   QLabel* pageTitle_ = nullptr;
   QLabel* pageSubtitle_ = nullptr;

@@ -15,6 +15,7 @@
 #include "theme/palette.h"
 #include "ui/art.h"
 #include "ui/kit.h"
+#include "ui/vjoy_finding_view.h"
 
 namespace iruvr::ui {
 namespace {
@@ -28,7 +29,8 @@ using palette::kWarn;
 // The tiles and the bottom cards.
 constexpr QMargins kSmallCardMargins{18, 14, 18, 14};
 
-QFrame* MakeTile(const QString& title, StatusTile& tile) {
+// `below` (may be null) goes under the detail line.
+QFrame* MakeTile(const QString& title, StatusTile& tile, QWidget* below) {
   QFrame* card = Named(MakeCard("card", 126), title);
   auto* box = MakeBox<QVBoxLayout>(card, kSmallCardMargins, 6);
   box->addWidget(MakeLabel(title, "label"));
@@ -41,6 +43,7 @@ QFrame* MakeTile(const QString& title, StatusTile& tile) {
   box->addLayout(row);
   tile.detail = MakeWrappedLabel(QString(), "muted");
   box->addWidget(tile.detail);
+  if (below) box->addWidget(below);
   box->addStretch();
   return card;
 }
@@ -156,9 +159,10 @@ QLayout* OverviewPage::buildTiles() {
       {QStringLiteral("VR 叠加层"), &vr_},
       {QStringLiteral("IRU 语音"), &voice_},
   };
+  vJoyFinding_ = new VJoyFindingView;
   for (int column = 0; column < 4; ++column) {
     const auto& [title, tile] = order[column];
-    tiles->addWidget(MakeTile(title, *tile), 0, column);
+    tiles->addWidget(MakeTile(title, *tile, tile == &vJoy_ ? vJoyFinding_ : nullptr), 0, column);
     tiles->setColumnStretch(column, 1);
   }
   return tiles;
@@ -264,6 +268,10 @@ void OverviewPage::refresh(const ProbeSnapshot& snapshot, const LiveView& live) 
   }
 
   rebuildLog();
+}
+
+void OverviewPage::showVJoyFinding(const VJoyFinding& finding) {
+  vJoyFinding_->showFinding(finding);
 }
 
 void OverviewPage::rebuildLog() {

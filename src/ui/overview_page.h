@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "detect/probes.h"
+#include "detect/vjoy_finding.h"
 #include "live/status_watcher.h"
 #include "platform/event_log.h"
 #include "ui/toast.h"
@@ -18,6 +19,7 @@ class QVBoxLayout;
 namespace iruvr::ui {
 
 class Dot;
+class VJoyFindingView;
 
 // The widgets of a status tile that follow the samples.
 struct StatusTile {
@@ -38,6 +40,8 @@ class OverviewPage : public QWidget {
 
   // Called once a second while the page is visible; cheap when nothing changed.
   void refresh(const ProbeSnapshot& snapshot, const LiveView& live = {});
+  // What vJoy devices 1 and 2 lack for the bindings in use, on the vJoy tile below the probe's own texts.
+  void showVJoyFinding(const VJoyFinding& finding);
 
  private:
   void build();
@@ -54,6 +58,7 @@ class OverviewPage : public QWidget {
   StatusTile vJoy_;
   StatusTile vr_;
   StatusTile voice_;
+  VJoyFindingView* vJoyFinding_ = nullptr;
   QLabel* stepOneBadge_ = nullptr;
   QLabel* stepTwoBadge_ = nullptr;
   QWidget* logHost_ = nullptr;

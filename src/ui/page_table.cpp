@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "core/app.h"
 #include "ui/bindings_page.h"
 #include "ui/feature_page.h"
 #include "ui/help_page.h"
@@ -22,8 +23,13 @@ BuiltPage Live(Page* page) {
   return {page, [page](const ProbeSnapshot& s, const LiveView& live) { page->refresh(s, live); }};
 }
 
+// The vJoy tile shows the controller's finding beside the sample.
 BuiltPage Overview(const PageNeeds& needs) {
-  return Live(new OverviewPage(needs.toast));
+  auto* page = new OverviewPage(needs.toast);
+  return {page, [page, app = needs.app](const ProbeSnapshot& s, const LiveView& live) {
+            page->refresh(s, live);
+            if (app) page->showVJoyFinding(app->vjoyFinding);
+          }};
 }
 
 // Without a footer a feature page's refresh does nothing.

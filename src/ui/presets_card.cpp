@@ -10,6 +10,7 @@
 #include "presets/install.h"
 #include "presets/manifest.h"
 #include "ui/kit.h"
+#include "ui/vjoy_finding_view.h"
 
 namespace iruvr::ui {
 
@@ -45,16 +46,23 @@ QWidget* PresetsCard::buildRow(int index) {
 
   auto* text = new QVBoxLayout;
   text->setSpacing(3);
+  Row widgets;
   auto* title = new QHBoxLayout;
   title->setSpacing(8);
   title->addWidget(MakeLabel(U8(preset.name), "itemTitle"));
-  if (!preset.tag.empty()) title->addWidget(MakeBadge(U8(preset.tag), preset.requiresVjoy ? "warn" : "tag"));
+  if (!preset.tag.empty()) {
+    widgets.tag = MakeBadge(U8(preset.tag), preset.requiresVjoy ? "warn" : "tag");
+    title->addWidget(widgets.tag);
+  }
   title->addStretch(1);
   text->addLayout(title);
   text->addWidget(MakeFlowLabel(U8(preset.device) + QStringLiteral("  ·  ") + U8(preset.desc), "descSm"));
+  if (preset.requiresVjoy) {
+    widgets.vjoy = Named(new VJoyFindingView, QStringLiteral("vJoy 配置检查：") + U8(preset.name));
+    text->addWidget(widgets.vjoy);
+  }
   box->addLayout(text, 1);
 
-  Row widgets;
   widgets.status = Named(MakeBadge(QStringLiteral("未安装"), "idle"), QStringLiteral("安装状态：") + U8(preset.name));
   box->addWidget(widgets.status, 0, Qt::AlignVCenter);
   if (!preset.keymap.empty()) {
@@ -73,6 +81,14 @@ QWidget* PresetsCard::buildRow(int index) {
   box->addWidget(widgets.install, 0, Qt::AlignVCenter);
   rows_.push_back(widgets);
   return row;
+}
+
+void PresetsCard::showVJoyFinding(const VJoyFinding& finding) {
+  for (const Row& row : rows_) {
+    if (!row.vjoy) continue;
+    row.vjoy->showFinding(finding);
+    if (row.tag) SetTone(row.tag, finding.shown && !finding.shortfall ? "ok" : "warn");
+  }
 }
 
 bool PresetsCard::show(const std::wstring& gameDir, int installed, int total) {

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "detect/vjoy_finding.h"
+
 class QLabel;
 class QPushButton;
 
 namespace iruvr::ui {
+
+class VJoyFindingView;
 
 class PresetsCard : public QFrame {
  public:
@@ -27,11 +31,16 @@ class PresetsCard : public QFrame {
   bool show(const std::wstring& gameDir, int installed, int total);
   // The next show() redoes the rows even if nothing it is given moved (the files may have).
   void forget() { stateKey_.clear(); }
+  // Under each preset that requires vJoy: what devices 1 and 2 lack. Its tag badge warns while they lack
+  // anything, or while nothing is known of them.
+  void showVJoyFinding(const VJoyFinding& finding);
 
  private:
   struct Row {
     QLabel* status = nullptr;
     QPushButton* install = nullptr;
+    QLabel* tag = nullptr;            // null for a preset without one
+    VJoyFindingView* vjoy = nullptr;  // only for a preset that requires vJoy
   };
   QWidget* buildRow(int index);
 

@@ -16,4 +16,11 @@ bool SetRegString(os::RegRoot, const std::wstring&, const std::wstring&, const s
   return false;
 }
 
+std::wstring VJoyKey(int) {
+  return {};
+}
+bool RegAddVJoyDevice(int, const std::string&, bool) {
+  return false;
+}
+
 }  // namespace iruvr::test

@@ -2,8 +2,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "registry.h"
+#include "run_program.h"
+#include "vjoy_descriptor.h"
 
 namespace iruvr::test {
 namespace {
@@ -32,6 +36,7 @@ void Scrub() {
     DeleteTree(os::RegRoot::localMachine, L"SOFTWARE", L"Valve", view);
     DeleteTree(os::RegRoot::localMachine, L"SOFTWARE", L"Epic Games", view);
     DeleteTree(os::RegRoot::localMachine, L"SOFTWARE", L"IRU-VR detect tests", view);
+    DeleteTree(os::RegRoot::localMachine, L"SYSTEM\\CurrentControlSet\\services", L"vjoy", view);
   }
 }
 
@@ -82,6 +87,25 @@ bool SetRegString(os::RegRoot root, const std::wstring& key, const std::wstring&
   return SetRegValue(root, key, name, type,
                      std::string(reinterpret_cast<const char*>(withNul.data()), withNul.size() * sizeof(wchar_t)),
                      view);
+}
+
+std::wstring VJoyKey(int device) {
+  return std::wstring(L"SYSTEM\\CurrentControlSet\\services\\vjoy\\Parameters\\Device") + (device < 10 ? L"0" : L"") +
+         std::to_wstring(device);
+}
+
+bool RegAddVJoyDevice(int device, const std::string& descriptor, bool forkSpelling) {
+  if (!CanWriteRegistry()) return false;
+  wchar_t system[MAX_PATH] = {};
+  if (::GetSystemDirectoryW(system, MAX_PATH) == 0) return false;
+  const std::filesystem::path reg = std::filesystem::path(system) / L"reg.exe";
+  const std::string key = "HKLM\\" + os::ToUtf8(VJoyKey(device));
+  const std::string name = forkSpelling ? "HidReportDescriptor" : "HidReportDesctiptor";
+  const std::vector<std::string> binary = {"add", key, "/v", name, "/t", "REG_BINARY", "/d", HexDigits(descriptor),
+                                           "/f"};
+  const std::vector<std::string> size = {
+      "add", key, "/v", name + "Size", "/t", "REG_DWORD", "/d", std::to_string(descriptor.size()), "/f"};
+  return RunProgram(reg, binary) == 0 && RunProgram(reg, size) == 0;
 }
 
 }  // namespace iruvr::test

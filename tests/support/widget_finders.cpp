@@ -2,6 +2,7 @@
 #include "widget_finders.h"
 
 #include <QImage>
+#include <QLayout>
 #include <QPixmap>
 
 namespace iruvr::test {
@@ -45,6 +46,14 @@ QWidget* WidgetNamed(const QWidget* root, const QString& name) {
     found = widget;
   }
   return found;
+}
+
+QList<QLabel*> LabelsInLayout(const QWidget* widget) {
+  QList<QLabel*> out;
+  const QLayout* layout = widget ? widget->layout() : nullptr;
+  for (int i = 0; layout && i < layout->count(); ++i)
+    if (auto* label = qobject_cast<QLabel*>(layout->itemAt(i)->widget())) out.append(label);
+  return out;
 }
 
 QColor DotColour(QWidget* dot) {

@@ -29,6 +29,8 @@ template <typename Widget>
 Widget* Named(const QWidget* root, const QString& name) {
   return qobject_cast<Widget*>(WidgetNamed(root, name));
 }
+// The labels `widget`'s own layout holds now, in its order: not those a rebuild took out and left for deletion.
+QList<QLabel*> LabelsInLayout(const QWidget* widget);
 // A status dot keeps its colour to itself: read it back from the painting.
 QColor DotColour(QWidget* dot);
 // The text colour the style sheet gave `widget`.

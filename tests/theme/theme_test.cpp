@@ -101,7 +101,7 @@ TEST(StyleSheet, NamesTheFamilyOnceAndKeepsRuleOrder) {
     EXPECT_GT(next, at) << rule.toStdString();
     at = next;
   }
-  EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("\\{"))), 75);
+  EXPECT_EQ(sheet.count(QRegularExpression(QStringLiteral("\\{"))), 76);
 }
 
 TEST(StyleSheet, ReplacementIsCaseSensitiveAndPure) {

@@ -21,16 +21,20 @@
 
 #include "bindings_fixture.h"
 #include "core/app.h"
+#include "detect/vjoy_finding.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "presets/manifest.h"
 #include "sandbox.h"
+#include "snapshots.h"
 #include "ui/art.h"
 #include "ui/bindings_page.h"
 #include "ui/kit.h"
 #include "ui_test_main.h"
+
+Q_DECLARE_METATYPE(iruvr::VJoyFinding)
 
 namespace {
 
@@ -520,6 +524,49 @@ class BindingsPageTest : public QObject {
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog.isNull());
+  }
+
+  // The shipped list: the virtual HOTAS is the one preset that requires vJoy.
+  void theVirtualHotasRowShowsTheFinding_data() {
+    QTest::addColumn<iruvr::VJoyFinding>("finding");
+    QTest::addColumn<QString>("tone");
+    QTest::addColumn<QStringList>("texts");
+    using iruvr::PovKind;
+    const iruvr::JoystickControls full{128, 0x3F, PovKind::discrete, 1};
+    QTest::newRow("nothing known") << iruvr::VJoyFinding{} << "warn" << QStringList{};
+    QTest::newRow("enough") << iruvr::test::HotasFinding(full, full) << "ok"
+                            << QStringList{QStringLiteral("设备 1、2 满足虚拟 HOTAS")};
+    QTest::newRow("too few buttons") << iruvr::test::HotasFinding(full, {32, 0x3F, PovKind::discrete, 1}) << "warn"
+                                     << QStringList{
+                                            QStringLiteral("vJoy 设备 2：需要 105 个按钮，当前 32 个"),
+                                            QStringLiteral("Configure vJoy → 设备 2 → Number of Buttons 设为 105")};
+    QTest::newRow("a missing axis") << iruvr::test::HotasFinding({128, 0x1F, PovKind::none, 0}, full) << "warn"
+                                    << QStringList{QStringLiteral("设备 1 缺少 Rz 轴"),
+                                                   QStringLiteral("Configure vJoy → 设备 1 → Axes 勾选 Rz")};
+    QTest::newRow("no hat") << iruvr::test::HotasFinding(full, {128, 0x3F, PovKind::none, 0}) << "warn"
+                            << QStringList{QStringLiteral("设备 2 没有 POV 帽"),
+                                           QStringLiteral("Configure vJoy → 设备 2 → POV Hat Switch 设 1 个"
+                                                          "（Discrete 或 Continuous）")};
+  }
+  void theVirtualHotasRowShowsTheFinding() {
+    QFETCH(iruvr::VJoyFinding, finding);
+    QFETCH(QString, tone);
+    QFETCH(QStringList, texts);
+    Harness h;
+    h.app.vjoyFinding = finding;
+    h.page->refresh(h.app.snapshot);
+    const int hotas = 4;
+    QVERIFY(BindsPresets()[hotas].requiresVjoy);
+    QCOMPARE(Prop(FindRow(h.page.get(), hotas).tag, "tone"), tone);
+    auto* view = iruvr::test::Named<QWidget>(h.page.get(), QStringLiteral("vJoy 配置检查：VR"));
+    QVERIFY(view);
+    QCOMPARE(!view->isHidden(), !texts.isEmpty());
+    QStringList shown;
+    for (const QLabel* label : LabelsInLayout(view)) shown << label->text();
+    QCOMPARE(shown, texts);
+    // The other rows neither show it nor change their tags.
+    QCOMPARE(Prop(FindRow(h.page.get(), 0).tag, "tone"), QStringLiteral("tag"));
+    QCOMPARE(iruvr::test::WidgetNamed(h.page.get(), QStringLiteral("vJoy 配置检查：键鼠")), nullptr);
   }
 
   void rowsAndTabsFollowTheManifest() {

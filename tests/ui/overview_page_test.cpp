@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "detect/probes.h"
+#include "detect/vjoy_finding.h"
 #include "platform/event_log.h"
+#include "snapshots.h"
 #include "ui/art.h"
 #include "ui/kit.h"
 #include "ui/live_part.h"
@@ -18,6 +20,7 @@
 
 Q_DECLARE_METATYPE(iruvr::ProbeSnapshot)
 Q_DECLARE_METATYPE(iruvr::LiveView)
+Q_DECLARE_METATYPE(iruvr::VJoyFinding)
 
 namespace {
 
@@ -94,6 +97,13 @@ ProbeSnapshot VJoy(int level, const wchar_t* summary, const wchar_t* detail) {
   s.vjoy.summary = summary;
   s.vjoy.detail = detail;
   return s;
+}
+
+// Each label of the finding's view as "role|text".
+QStringList FindingLines(const QWidget* view) {
+  QStringList out;
+  for (const QLabel* label : iruvr::test::LabelsInLayout(view)) out << Role(label) + QLatin1Char('|') + label->text();
+  return out;
 }
 
 const QColor kOk(0x3D, 0xDC, 0x97);
@@ -240,6 +250,49 @@ class OverviewPageTest : public QObject {
     const QColor painted = DotColour(view.dot);
     QCOMPARE(painted.name(), dot.name());
     QCOMPARE(painted.alpha(), 255);
+  }
+
+  // Below the probe's own texts, which stay as they are.
+  void vJoyFinding_data() {
+    QTest::addColumn<iruvr::VJoyFinding>("finding");
+    QTest::addColumn<QStringList>("lines");
+    using iruvr::PovKind;
+    const iruvr::JoystickControls full{128, 0x3F, PovKind::discrete, 1};
+    QTest::newRow("nothing to speak of") << iruvr::VJoyFinding{} << QStringList{};
+    QTest::newRow("enough") << iruvr::test::HotasFinding(full, full)
+                            << QStringList{QStringLiteral("valueOk|设备 1、2 满足虚拟 HOTAS")};
+    QTest::newRow("too few buttons")
+        << iruvr::test::HotasFinding(full, {32, 0x3F, PovKind::discrete, 1})
+        << QStringList{QStringLiteral("valueWarn|vJoy 设备 2：需要 105 个按钮，当前 32 个"),
+                       QStringLiteral("faint|Configure vJoy → 设备 2 → Number of Buttons 设为 105")};
+    QTest::newRow("a missing axis") << iruvr::test::HotasFinding({128, 0x1F, PovKind::none, 0}, full)
+                                    << QStringList{QStringLiteral("valueWarn|设备 1 缺少 Rz 轴"),
+                                                   QStringLiteral("faint|Configure vJoy → 设备 1 → Axes 勾选 Rz")};
+    QTest::newRow("no hat") << iruvr::test::HotasFinding(full, {128, 0x3F, PovKind::none, 0})
+                            << QStringList{QStringLiteral("valueWarn|设备 2 没有 POV 帽"),
+                                           QStringLiteral("faint|Configure vJoy → 设备 2 → POV Hat Switch 设 1 个"
+                                                          "（Discrete 或 Continuous）")};
+    QTest::newRow("enough again") << iruvr::test::HotasFinding(full, full)
+                                  << QStringList{QStringLiteral("valueOk|设备 1、2 满足虚拟 HOTAS")};
+  }
+  void vJoyFinding() {
+    QFETCH(iruvr::VJoyFinding, finding);
+    QFETCH(QStringList, lines);
+    page_->refresh(VJoy(1, L"vJoy 就绪", L"设备 1、设备 2 均可用"));
+    page_->showVJoyFinding(finding);
+    const TileView tile = Tile(page_.get(), QStringLiteral("虚拟摇杆 · vJoy"));
+    QVERIFY(tile.status && tile.detail);
+    QCOMPARE(tile.status->text(), QStringLiteral("vJoy 就绪"));
+    QCOMPARE(tile.detail->text(), QStringLiteral("设备 1、设备 2 均可用"));
+    auto* view = iruvr::test::Named<QWidget>(page_.get(), QStringLiteral("vJoy 配置检查"));
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), CardOf(page_.get(), QStringLiteral("虚拟摇杆 · vJoy")));
+    QCOMPARE(view->isVisibleTo(page_.get()), !lines.isEmpty());
+    QCOMPARE(FindingLines(view), lines);
+    // The same finding a second later builds nothing new.
+    const QList<QLabel*> before = iruvr::test::LabelsInLayout(view);
+    page_->showVJoyFinding(finding);
+    QCOMPARE(iruvr::test::LabelsInLayout(view), before);
   }
 
   void stepBadges_data() {

@@ -13,6 +13,8 @@
 
 #include "app/startup.h"
 #include "core/app.h"
+#include "detect/vjoy_finding.h"
+#include "game_use/vjoy_use.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "player_preview.h"
@@ -26,7 +28,18 @@ using iruvr::ProbeSnapshot;
 struct State {
   const char* name;
   ProbeSnapshot snapshot;
+  iruvr::VJoyFinding vjoy;
 };
+
+// vJoy devices 1 and 2 with these buttons, axes and hats, checked against the virtual HOTAS.
+iruvr::VJoyFinding Devices(iruvr::JoystickControls one, iruvr::JoystickControls two, bool versionsMatch = true) {
+  iruvr::VJoyConfig config;
+  config.systemHasVJoy = true;
+  config.devices[0] = {iruvr::VJoySource::registry, one, {}};
+  config.devices[1] = {iruvr::VJoySource::registry, two, {}};
+  config.versions = {true, versionsMatch, 0x218, 0x219};
+  return iruvr::CheckVJoy(config, iruvr::ShippedVJoyNeed());
+}
 
 std::vector<State> States(const std::wstring& iruHome) {
   ProbeSnapshot nothing;
@@ -48,7 +61,16 @@ std::vector<State> States(const std::wstring& iruHome) {
   attention.vjoy.detail = L"设备 1 正被其他程序使用";
   ProbeSnapshot allPresets = ready;
   allPresets.bindsInstalled = 5;
-  return {{"nothing", nothing}, {"ready", ready}, {"vjoy-attention", attention}, {"five-of-five", allPresets}};
+  using iruvr::PovKind;
+  const iruvr::JoystickControls full{128, 0x3F, PovKind::discrete, 1};
+  const iruvr::VJoyFinding enough = Devices(full, full);
+  const iruvr::VJoyFinding fewButtons = Devices(full, {32, 0x3F, PovKind::discrete, 1});
+  const iruvr::VJoyFinding many = Devices({8, 0x07, PovKind::none, 0}, {32, 0x3F, PovKind::none, 0}, false);
+  return {{"nothing", nothing, {}},
+          {"ready", ready, enough},
+          {"vjoy-attention", attention, fewButtons},
+          {"vjoy-shortfalls", attention, many},
+          {"five-of-five", allPresets, enough}};
 }
 
 // A page inside the window's background, as the window shows it.
@@ -92,6 +114,7 @@ int main(int argc, char** argv) {
   const std::vector<State> states = States(iruHome);
   // A page that follows the environment once per state as <id>-<state>.png, any other once as <id>.png.
   for (const State& state : states) {
+    controller.vjoyFinding = state.vjoy;
     for (const iruvr::ui::PageRow& row : iruvr::ui::kPages) {
       const iruvr::ui::BuiltPage page = row.build(needs);
       const QString id = QLatin1String(row.id);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// vJoyInterface.dll as the probe and the configuration reading share it: loaded on the first use of the process,
+// never unloaded; an entry point the library lacks stays null.
+#pragma once
+
+#include "detect/vjoy_api.h"
+
+namespace iruvr::detail {
+
+struct VJoyLibrary {
+  void* module = nullptr;
+  vjoy::EnabledFn vJoyEnabled = nullptr;
+  vjoy::VersionFn GetvJoyVersion = nullptr;
+  vjoy::StatusFn GetVJDStatus = nullptr;
+  vjoy::ButtonsFn GetVJDButtonNumber = nullptr;
+  vjoy::PovsFn GetVJDDiscPovNumber = nullptr;
+  vjoy::PovsFn GetVJDContPovNumber = nullptr;
+  vjoy::AxisFn GetVJDAxisExist = nullptr;
+  vjoy::MatchFn DriverMatch = nullptr;
+  bool tried = false;
+};
+
+// Main thread only: the first call fills it unlocked.
+const VJoyLibrary& LoadVJoyLibrary();
+
+}  // namespace iruvr::detail

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "ui/vjoy_finding_view.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "qtext/qtext.h"
+#include "ui/kit.h"
+
+namespace iruvr::ui {
+
+VJoyFindingView::VJoyFindingView(QWidget* parent) : QWidget(parent) {
+  setAccessibleName(QStringLiteral("vJoy 配置检查"));
+  lines_ = MakeBox<QVBoxLayout>(this, QMargins(0, 4, 0, 0), 2);
+  setVisible(false);
+}
+
+void VJoyFindingView::showFinding(const VJoyFinding& finding) {
+  if (finding == shown_) return;
+  shown_ = finding;
+  ClearLayout(lines_);
+  for (const VJoyFindingLine& line : finding.lines) {
+    // Flowing: a tile is narrower than the longest line.
+    lines_->addWidget(MakeFlowLabel(FromWide(line.text), finding.shortfall ? "valueWarn" : "valueOk"));
+    if (!line.fix.empty()) lines_->addWidget(MakeFlowLabel(FromWide(line.fix), "faint"));
+  }
+  setVisible(finding.shown && !finding.lines.empty());
+}
+
+}  // namespace iruvr::ui
