@@ -57,11 +57,7 @@ MainWindow::MainWindow(QWidget* parent)
   buildUi();
   setWindowIcon(AppIconOf(icon.get()));
 
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  const QRect available = primary ? primary->availableGeometry() : QRect(0, 0, 1920, 1080);
-  QList<QRect> screens;
-  for (const QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-  PlaceWindow(*this, InitialWindowGeometry(app_.settings, available, screens));
+  PlaceWindow(*this, InitialWindowGeometry(app_.settings, PrimaryWorkArea(), WorkAreas()));
   if (app_.settings.maximized) showMaximized();
 
   applyPage(app_.page);
