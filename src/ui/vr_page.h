@@ -24,6 +24,8 @@ class KneeboardCard;
 std::wstring KneeboardFolderOf(const AppSettings& settings);
 
 class VrPage : public FeaturePage {
+  Q_OBJECT
+
  public:
   VrPage(App* app, ToastFn toast, KneeboardHooks hooks, QWidget* parent = nullptr);
   ~VrPage() override;

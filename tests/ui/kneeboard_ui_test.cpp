@@ -20,6 +20,7 @@
 #include "theme/palette.h"
 #include "ui/kneeboard_card.h"
 #include "ui/kneeboard_window.h"
+#include "ui/main_window.h"
 #include "ui/vr_page.h"
 #include "ui_test_main.h"
 #include "widget_finders.h"
@@ -83,6 +84,18 @@ KneeboardStatus PageAt(const fs::path& folder, std::uint64_t revision) {
 
 QImage Painted(QWidget& window) {
   return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The kneeboard windows on screen, wherever they came from.
+int KneeboardWindowsShown() {
+  int shown = 0;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QStringLiteral("IRU-VR 键位卡")) ++shown;
+  return shown;
+}
+
+QRect KneeboardPlace(const AppSettings& s) {
+  return {s.kneeboardX, s.kneeboardY, s.kneeboardW, s.kneeboardH};
 }
 
 struct Toast {
@@ -446,6 +459,86 @@ class KneeboardUiTest : public QObject {
     QCOMPARE(places, std::vector<QRect>{moved});
     QVERIFY(!window.isVisible());
     QVERIFY(other.isVisible());
+  }
+
+  void theButtonOpensOneWindowAndBringsItForward() {
+    MainWindow window;
+    window.show();
+    window.setPage(3);
+    QPushButton* open = Button(&window, "打开键位卡窗口");
+    QVERIFY(open);
+    open->click();
+    KneeboardWindow* kneeboard = window.kneeboardWindow();
+    QVERIFY(kneeboard);
+    QVERIFY(QTest::qWaitForWindowExposed(kneeboard));
+    QVERIFY(kneeboard->isWindow() && !kneeboard->parentWidget());
+    QVERIFY(!kneeboard->windowIcon().isNull());
+    QCOMPARE(KneeboardWindowsShown(), 1);
+    kneeboard->showMinimized();
+    QTRY_VERIFY(kneeboard->isMinimized());
+    open->click();
+    QCOMPARE(window.kneeboardWindow(), kneeboard);
+    QCOMPARE(KneeboardWindowsShown(), 1);
+    QTRY_VERIFY(!kneeboard->isMinimized());
+  }
+
+  void closingItLeavesTheMainWindowAndItReopensWhereItWasLeft() {
+    MainWindow window;
+    window.show();
+    window.openKneeboardWindow();
+    KneeboardWindow* kneeboard = window.kneeboardWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(kneeboard));
+    const QRect place(50, 60, 320, 460);
+    kneeboard->setGeometry(place);
+    QTRY_COMPARE(KneeboardPlace(window.app().settings), place);
+    kneeboard->close();
+    QVERIFY(!kneeboard->isVisible());
+    QVERIFY(window.isVisible());
+    QCOMPARE(KneeboardPlace(LoadSettings()), place);  // saved as it closed, the main window still open
+
+    kneeboard->resize(400, 600);  // hidden: not where it was left
+    window.openKneeboardWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(kneeboard));
+    QCOMPARE(kneeboard->geometry(), place);
+  }
+
+  void closingTheMainWindowClosesItAndSavesBoth() {
+    const QRect place(70, 40, 340, 480);
+    {
+      MainWindow window;
+      window.show();
+      window.openKneeboardWindow();
+      KneeboardWindow* kneeboard = window.kneeboardWindow();
+      QVERIFY(QTest::qWaitForWindowExposed(kneeboard));
+      kneeboard->setGeometry(place);
+      QTRY_COMPARE(KneeboardPlace(window.app().settings), place);
+      window.close();
+      QVERIFY(!kneeboard->isVisible());
+      QCOMPARE(KneeboardWindowsShown(), 0);
+    }
+    const AppSettings saved = LoadSettings();
+    QCOMPARE(KneeboardPlace(saved), place);
+    QVERIFY(saved.winX >= 0 && saved.winY >= 0);
+  }
+
+  void theKeeperWritesWhereTheSettingsAndThePageSay() {
+    const std::wstring saved = test::W(test::SandboxDir() / u8"设置里的 键位卡");
+    AppSettings settings;
+    settings.kneeboardDir = Utf8(saved);
+    SaveSettings(settings);
+    MainWindow window;
+    QCOMPARE(QString::fromStdWString(window.kneeboard().status().folder), QString::fromStdWString(saved));
+
+    window.show();
+    window.setPage(3);
+    auto* page = window.findChild<VrPage*>();
+    QVERIFY(page);
+    const std::wstring chosen = test::W(test::SandboxDir() / u8"另选的");
+    page->setFolderChooser([&](QWidget*, const QString&, const QString&) { return QString::fromStdWString(chosen); });
+    Button(&window, "选择键位卡文件夹")->click();
+    QCOMPARE(QString::fromStdWString(window.kneeboard().status().folder), QString::fromStdWString(chosen));
+    QCOMPARE(Fact(&window, "键位卡文件夹")->text(), QString::fromStdWString(chosen));
+    QCOMPARE(QString::fromStdString(LoadSettings().kneeboardDir), QString::fromStdWString(chosen));
   }
 };
 
