@@ -3,8 +3,10 @@
 // the pages can be looked at without the window or a real game:
 //   iruvr_page_preview OUT_DIR
 // Runs in a throwaway home (its own log and settings) and writes OUT_DIR/<id>-<state>.png for each page of the
-// page table, OUT_DIR/<id>.png for a page that looks the same in every state.
+// page table, OUT_DIR/<id>.png for a page that looks the same in every state, and the pictures of
+// player_preview.h and kneeboard_preview.h.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -13,8 +15,11 @@
 
 #include "app/startup.h"
 #include "core/app.h"
+#include "kneeboard/keeper.h"
+#include "kneeboard_preview.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
+#include "platform/paths.h"
 #include "player_preview.h"
 #include "ui/main_window.h"
 #include "ui/page_table.h"
@@ -26,9 +31,26 @@ using iruvr::ProbeSnapshot;
 struct State {
   const char* name;
   ProbeSnapshot snapshot;
+  iruvr::kneeboard::KneeboardStatus kneeboard;  // the VR page's card
 };
 
-std::vector<State> States(const std::wstring& iruHome) {
+// The card's states beside the others: nothing written, the pages, being written, a folder that refuses them.
+std::vector<iruvr::kneeboard::KneeboardStatus> KneeboardStates(const std::wstring& folder) {
+  iruvr::kneeboard::KneeboardStatus none;
+  none.folder = folder;
+  iruvr::kneeboard::KneeboardStatus written = none;
+  written.pages = {L"1-current.png", L"2-general.png", L"3-ship.png", L"4-srv.png", L"5-on-foot.png"};
+  written.lastWritten = QDateTime::currentSecsSinceEpoch() - 95;
+  written.currentRevision = 3;
+  iruvr::kneeboard::KneeboardStatus busy = written;
+  busy.busy = true;
+  iruvr::kneeboard::KneeboardStatus refused = written;
+  refused.lastWritten -= 86400;
+  refused.problem = "磁盘已满，键位卡未能写入：" + iruvr::Utf8(folder);
+  return {none, written, busy, refused};
+}
+
+std::vector<State> States(const std::wstring& iruHome, const std::wstring& kneeboardDir) {
   ProbeSnapshot nothing;
   ProbeSnapshot ready;
   ready.gameRunning = true;
@@ -48,7 +70,11 @@ std::vector<State> States(const std::wstring& iruHome) {
   attention.vjoy.detail = L"设备 1 正被其他程序使用";
   ProbeSnapshot allPresets = ready;
   allPresets.bindsInstalled = 5;
-  return {{"nothing", nothing}, {"ready", ready}, {"vjoy-attention", attention}, {"five-of-five", allPresets}};
+  const auto kneeboard = KneeboardStates(kneeboardDir);
+  return {{"nothing", nothing, kneeboard[0]},
+          {"ready", ready, kneeboard[1]},
+          {"vjoy-attention", attention, kneeboard[2]},
+          {"five-of-five", allPresets, kneeboard[3]}};
 }
 
 // A page inside the window's background, as the window shows it.
@@ -88,10 +114,14 @@ int main(int argc, char** argv) {
   iruvr::App controller;
   controller.Init();
   const std::wstring iruHome = home.toStdWString() + L"/IRU";
-  const iruvr::ui::PageNeeds needs{&controller, [](const QString&, iruvr::ui::ToastTone) {}};
-  const std::vector<State> states = States(iruHome);
+  const std::vector<State> states = States(iruHome, iruvr::KneeboardDir());
   // A page that follows the environment once per state as <id>-<state>.png, any other once as <id>.png.
   for (const State& state : states) {
+    const iruvr::ui::PageNeeds needs{
+        &controller,
+        [](const QString&, iruvr::ui::ToastTone) {},
+        nullptr,
+        {[&state]() -> const iruvr::kneeboard::KneeboardStatus& { return state.kneeboard; }, {}, {}}};
     for (const iruvr::ui::PageRow& row : iruvr::ui::kPages) {
       const iruvr::ui::BuiltPage page = row.build(needs);
       const QString id = QLatin1String(row.id);
@@ -104,5 +134,6 @@ int main(int argc, char** argv) {
     }
   }
   iruvr::preview::RenderPlayerSide(out, home);
+  iruvr::preview::RenderKneeboard(out);
   return 0;
 }
