@@ -429,9 +429,10 @@ class KneeboardUiTest : public QObject {
     QTest::newRow("taller than the work area is cut to it")
         << stored(-1, -1, 600, 2000) << QRect(660, 0, 600, 1040) << false;
     QTest::newRow("off every screen is centred") << stored(5000, 30, 500, 700) << QRect(710, 170, 500, 700) << false;
-    QTest::newRow("whole on the second screen is kept")
-        << stored(2000, 100, 500, 700) << QRect(2000, 100, 500, 700) << true;
+    QTest::newRow("a place without a size takes the default size")
+        << stored(40, 30, -1, -1) << QRect(40, 30, 600, 850) << true;
   }
+  // The screens' part is InitialPlaceOf's, which main_window_test covers: here what the kneeboard adds to it.
   void opensWhereItWasLeft() {
     QFETCH(AppSettings, stored);
     QFETCH(QRect, expected);
