@@ -290,6 +290,10 @@ bool RemoveFile(const std::wstring& path) {
   return ::DeleteFileW(path.c_str()) != 0;
 }
 
+bool DiskFull(unsigned long error) {
+  return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == ERROR_DISK_QUOTA_EXCEEDED;
+}
+
 std::uint32_t ProcessId() {
   return ::GetCurrentProcessId();
 }
