@@ -53,15 +53,10 @@ void TakeIn(KeeperState& state, JobResult result, Clock::time_point now) {
   state.status.problem = std::move(result.problem);
 }
 
-void TakeInIfDone(KeeperState& state, Clock::time_point now) {
-  if (state.job.valid() && state.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-    TakeIn(state, state.job.get(), now);
-}
-
 // Whether the unchanged input still wants a job: a page of ours gone from the folder, looked for at most once a
 // second; after a problem, only once the wait is over.
 bool StillDue(KeeperState& state, Clock::time_point now) {
-  if (now - state.lastLook < kPresenceCheck) return false;
+  if (now - state.lastLook < kPresenceCheck - kPresenceCheck / 10) return false;  // a tick a tenth early counts
   state.lastLook = now;
   if (!state.status.problem.empty()) return now - state.failedAt >= kRetryAfter;
   return AnyMissing(state);
@@ -98,14 +93,21 @@ void SetFolder(KeeperState& state, const std::wstring& folder) {
 }
 
 bool Update(KeeperState& state, const GameUseWatch& use, std::optional<Slot> current, Clock::time_point now) {
-  const KneeboardStatus before = state.status;
-  TakeInIfDone(state, now);
-  // Until the watch has read the player's side once, every page would be a stand-in drawn for nothing.
-  if (!state.job.valid() && use.loaded()) {
-    const KeeperInput input{state.folder, use.revision(), current};
-    if (state.started != input || StillDue(state, now)) Start(state, use, input);
+  // Taking a job in and starting one each turn `busy` over; an idle tick copies nothing.
+  bool changed = false;
+  if (state.job.valid() && state.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    TakeIn(state, state.job.get(), now);
+    changed = true;
   }
-  return state.status != before;
+  // Until the watch has read the player's side once, every page would be a stand-in drawn for nothing.
+  if (state.job.valid() || !use.loaded()) return changed;
+  const bool same = state.started && state.started->folder == state.folder &&
+                    state.started->revision == use.revision() && state.started->current == current;
+  if (!same || StillDue(state, now)) {
+    Start(state, use, {state.folder, use.revision(), current});
+    changed = true;
+  }
+  return changed;
 }
 
 void Finish(KeeperState& state, Clock::time_point now) {

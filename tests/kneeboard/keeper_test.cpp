@@ -7,6 +7,9 @@
 
 #include <QImage>
 #include <atomic>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <thread>
 
 #include "kneeboard/page_draw.h"
@@ -19,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::W;
+
+// The IEND chunk with its checksum: the last bytes of every PNG.
+const std::string kPngEnd("IEND\xAE\x42\x60\x82", 8);
 
 const std::vector<std::string> kFirstPages = {"1-current.png", "2-general.png", "3-ship.png", "4-srv.png",
                                               "5-on-foot.png"};
@@ -160,13 +166,21 @@ TEST(KneeboardKeeper, AReaderOfTheFolderOnlyEverSeesWholePages) {
   r.Show(std::nullopt);
   std::atomic<bool> stop = false;
   std::atomic<int> seen = 0, broken = 0;
+  // Reads as fast as it can; a new content is decoded, and every one must end where a PNG ends.
   std::thread reader([&] {
+    std::map<std::string, std::string> last;
     while (!stop) {
       for (const std::string& name : kFirstPages) {
-        const std::string bytes = test::ReadFile(r.pilot.pages / name);
-        if (bytes.empty()) continue;  // not there (yet): a kneeboard shows nothing, never half a page
-        const QImage image = QImage::fromData(QByteArray::fromStdString(bytes), "PNG");
-        ++(image.size() == QSize(kPageWidth, kPageHeight) ? seen : broken);
+        std::ifstream in(r.pilot.pages / name, std::ios::binary);
+        if (!in) continue;  // a moment's hold on Windows: a kneeboard tries again, it never sees half a page
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes == last[name]) continue;
+        last[name] = bytes;
+        const bool whole =
+            bytes.size() > kPngEnd.size() &&
+            bytes.compare(bytes.size() - kPngEnd.size(), kPngEnd.size(), kPngEnd) == 0 &&
+            QImage::fromData(QByteArray::fromStdString(bytes), "PNG").size() == QSize(kPageWidth, kPageHeight);
+        ++(whole ? seen : broken);
       }
     }
   });
@@ -177,7 +191,7 @@ TEST(KneeboardKeeper, AReaderOfTheFolderOnlyEverSeesWholePages) {
   r.Show(Slot::ship);
   stop = true;
   reader.join();
-  EXPECT_GT(seen.load(), 0);
+  EXPECT_GE(seen.load(), static_cast<int>(kFirstPages.size()));
   EXPECT_EQ(broken.load(), 0);
 }
 
