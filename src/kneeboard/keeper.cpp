@@ -12,7 +12,7 @@ KneeboardKeeper::KneeboardKeeper() : state_(std::make_unique<State>()) {
   SetFolder(*state_, KneeboardDir());
 }
 
-// The job's future waits for it as the state goes.
+// The state waits for the job under way as it goes.
 KneeboardKeeper::~KneeboardKeeper() = default;
 
 void KneeboardKeeper::setFolder(const std::wstring& folder) {

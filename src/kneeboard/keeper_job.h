@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// One job of the kneeboard keeper, run on a thread of its own: reads the bindings when they changed, draws the
+// One job of the kneeboard keeper, run on the pages' thread: reads the bindings when they changed, draws the
 // sets whose sheet changed (or whose files went missing), writes them whole and removes our stale pages.
 #pragma once
 

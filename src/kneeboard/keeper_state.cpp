@@ -3,6 +3,7 @@
 
 #include "game_use/game_use.h"
 #include "kneeboard/page_names.h"
+#include "kneeboard/pages_thread.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
 #include "platform/paths.h"
@@ -72,14 +73,18 @@ void Start(KeeperState& state, const GameUseWatch& use, const KeeperInput& input
     in.parts = state.parts;
   else
     in.use = use.use();
-  state.job = std::async(std::launch::async,
-                         [seams = state.seams, in = std::move(in)]() mutable { return RunJob(std::move(in), seams); });
+  state.job =
+      RunOnPagesThread([seams = state.seams, in = std::move(in)]() mutable { return RunJob(std::move(in), seams); });
   state.started = input;
   state.status.busy = true;
   ++state.jobs;
 }
 
 }  // namespace
+
+KeeperState::~KeeperState() {
+  if (job.valid()) job.wait();
+}
 
 void SetFolder(KeeperState& state, const std::wstring& folder) {
   const std::wstring chosen = folder.empty() ? KneeboardDir() : folder;

@@ -32,6 +32,11 @@ struct KeeperInput {
 };
 
 struct KeeperState {
+  KeeperState() = default;
+  ~KeeperState();  // waits for the job under way
+  KeeperState(const KeeperState&) = delete;
+  KeeperState& operator=(const KeeperState&) = delete;
+
   JobSeams seams = RealSeams();
   std::function<std::int64_t()> utcNow;  // seconds since 1970-01-01 UTC; the system clock when unset
 

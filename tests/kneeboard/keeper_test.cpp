@@ -144,8 +144,10 @@ TEST(KneeboardKeeper, RemovesOnlyItsOwnStalePages) {
   Rig r;
   const std::vector<std::string> stale = {"3-ship-7.png", "2-current.png", "5-on-foot-0.png",
                                           ".iru-vr-4000000000-3.tmp"};
-  const std::vector<std::string> foreign = {"notes.png",      "1-current.png.bak", "1-Current.png", "6-ship.png",
-                                            "3-ship.png.tmp", "3-ship-x.png",      "readme.txt",    "ship.png"};
+  std::vector<std::string> foreign = {"notes.png",    "1-current.png.bak", "6-ship.png", "3-ship.png.tmp",
+                                      "3-ship-x.png", "readme.txt",        "ship.png"};
+  // Another case of our name is another file only where names keep their case.
+  if (!test::OnWindows()) foreign.push_back("1-Current.png");
   for (const auto& name : stale) test::WriteFile(r.pilot.pages / name, "old");
   for (const auto& name : foreign) test::WriteFile(r.pilot.pages / name, "the player's " + name);
   r.Show(Slot::srv);
@@ -153,7 +155,7 @@ TEST(KneeboardKeeper, RemovesOnlyItsOwnStalePages) {
   for (const auto& name : stale) EXPECT_EQ(files.count(name), 0u) << name;
   for (const auto& name : foreign) {
     ASSERT_EQ(files.count(name), 1u) << name;
-    EXPECT_EQ(files.at(name), "the player's " + name);
+    EXPECT_TRUE(files.at(name) == "the player's " + name) << name;
   }
   EXPECT_TRUE(HasAll(Names(r.keeper.status().pages), kFirstPages));
   for (const std::wstring& name : r.keeper.status().pages) EXPECT_EQ(Utf8(name).find("Current"), std::string::npos);
