@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "kneeboard/page_names.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <tuple>
+
+#include "qtext/qtext.h"
 
 namespace iruvr::kneeboard {
 
@@ -11,26 +14,18 @@ std::wstring PageFileName(const std::wstring& stem, int page) {
 }
 
 std::optional<PageName> ParsePageName(const std::wstring& name) {
-  // `[1-5]-(current|general|ship|srv|on-foot)(-[0-9]+)?\.png`, matched by hand: a QRegularExpression built on the
-  // pages' thread crashed in PCRE2's JIT in the Windows build.
-  const std::wstring suffix = L".png";
-  if (name.size() < 2 + suffix.size() || name[0] < L'1' || name[0] > L'5' || name[1] != L'-' ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return std::nullopt;
-  const std::wstring middle = name.substr(2, name.size() - 2 - suffix.size());
-  for (const wchar_t* word : {L"current", L"general", L"ship", L"srv", L"on-foot"}) {
-    const std::wstring w = word;
-    if (middle.compare(0, w.size(), w) != 0) continue;
-    const std::wstring rest = middle.substr(w.size());
-    PageName out{name[0] - L'0', w, 1};
-    if (rest.empty()) return out;
-    if (rest.size() < 2 || rest[0] != L'-' ||
-        !std::all_of(rest.begin() + 1, rest.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
-      continue;
-    out.page = rest.size() <= 10 ? std::stoll(rest.substr(1)) : -1;  // more digits than a page has: still ours
-    return out;
+  // Const and shared: the window's thread and the pages' thread may match at once.
+  static const QRegularExpression kOurs(QRegularExpression::anchoredPattern(
+      QStringLiteral("([1-5])-(current|general|ship|srv|on-foot)(?:-([0-9]+))?\\.png")));
+  const QRegularExpressionMatch m = kOurs.match(FromWide(name));
+  if (!m.hasMatch()) return std::nullopt;
+  PageName out{m.captured(1).toInt(), ToWide(m.captured(2)), 1};
+  if (m.hasCaptured(3)) {
+    bool ok = false;
+    out.page = m.captured(3).toLongLong(&ok);
+    if (!ok) out.page = -1;  // more digits than a page number has: still ours
   }
-  return std::nullopt;
+  return out;
 }
 
 std::wstring StemOf(const PageName& page) {

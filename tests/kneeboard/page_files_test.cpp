@@ -24,13 +24,14 @@ TEST(PageNames, OursAreExactlyTheNamesTheKeeperWrites) {
     const wchar_t* name;
     bool ours;
   } rows[] = {
-      {L"1-current.png", true},      {L"3-ship-2.png", true},    {L"5-on-foot-12.png", true},
+      {L"1-current.png", true},      {L"3-ship-2.png", true},     {L"5-on-foot-12.png", true},
       {L"2-current.png", true},  // another digit before a word of ours is still of our making
-      {L"4-srv-0.png", true},        {L"1-Current.png", false},  {L"1-current.PNG", false},
-      {L"1-current.png.bak", false}, {L"0-ship.png", false},     {L"6-ship.png", false},
-      {L"3-ship-.png", false},       {L"3-ship-x.png", false},   {L"3-ships.png", false},
-      {L"notes.png", false},         {L" 1-current.png", false}, {L"1-current.png ", false},
-      {L"3-ship--2.png", false},     {L"1_current.png", false},  {L"1-on_foot.png", false},
+      {L"4-srv-0.png", true},        {L"1-Current.png", false},   {L"1-current.PNG", false},
+      {L"1-current.png.bak", false}, {L"0-ship.png", false},      {L"6-ship.png", false},
+      {L"3-ship-.png", false},       {L"3-ship-x.png", false},    {L"3-ships.png", false},
+      {L"notes.png", false},         {L" 1-current.png", false},  {L"1-current.png ", false},
+      {L"3-ship--2.png", false},     {L"1-current.png\n", false}, {L"1_current.png", false},
+      {L"1-on_foot.png", false},
   };
   for (const auto& row : rows) EXPECT_EQ(ParsePageName(row.name).has_value(), row.ours) << Utf8(row.name);
   EXPECT_EQ(PageFileName(L"3-ship", 1), L"3-ship.png");
