@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "detect/game_locator.h"
+#include "game_use/command_part.h"
 #include "keymap/binds_compare.h"
 #include "keymap/commands.h"
 #include "keymap/devices.h"
@@ -40,24 +41,6 @@ QString ControlText(const Input& input) {
 }
 
 constexpr const char* kPartWords[kSlotCount] = {"通用", "飞船", "SRV", "步行"};
-
-// The part whose file the game takes a command from; commands the table does not know count as general.
-Slot PartOf(const QString& command) {
-  const auto info = keymap::FindCommand(command);
-  if (!info) return Slot::general;
-  switch (info->context) {
-    case keymap::Context::ship:
-      return Slot::ship;
-    case keymap::Context::srv:
-      return Slot::srv;
-    case keymap::Context::foot:
-      return Slot::onFoot;
-    case keymap::Context::ui:
-    case keymap::Context::misc:
-      break;
-  }
-  return Slot::general;
-}
 
 // The file the game loads for a part: the player's own or the game's as found, ours as installed.
 std::wstring FileOf(const SlotUse& part, const std::wstring& gameDir) {
@@ -123,7 +106,7 @@ BindsListing ListBindings(const GameUse& use, const std::wstring& gameDir) {
          (file.unreadable > 0 ? QStringLiteral("（%1 项绑定无法识别）").arg(file.unreadable) : QString())});
     std::vector<const Binding*> mine;
     for (const Binding& b : file.bindings)
-      if (PartOf(b.command) == part) mine.push_back(&b);
+      if (CommandPart(b.command) == part) mine.push_back(&b);
     std::stable_sort(mine.begin(), mine.end(), [](const Binding* a, const Binding* b) {
       return GroupOrder(a->command) < GroupOrder(b->command);
     });

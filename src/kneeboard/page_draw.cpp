@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// Draws what LayOutPages placed; nothing here measures text or decides where anything goes.
+#include "kneeboard/page_draw.h"
+
+#include <QPainter>
+
+#include "keymap/canvas.h"
+#include "kneeboard/page_layout.h"
+
+namespace iruvr::kneeboard {
+namespace {
+
+namespace colours = keymap::palette;
+
+constexpr int kLiveStripe = 12;
+
+void DrawText(QPainter& p, const TextBox& box) {
+  p.setFont(box.font);
+  p.setPen(box.colour);
+  for (qsizetype i = 0; i < box.lines.size(); ++i) {
+    const QRectF line(box.rect.left(), box.rect.top() + static_cast<qreal>(i) * box.lineHeight, box.rect.width(),
+                      box.lineHeight);
+    p.drawText(line, static_cast<int>(box.align | Qt::AlignVCenter | Qt::TextSingleLine), box.lines[i]);
+  }
+}
+
+void DrawRow(QPainter& p, const RowBox& row) {
+  p.setPen(QPen(colours::kBorder, 1));
+  p.setBrush(colours::kCard);
+  p.drawRoundedRect(row.rect.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+  // Whatever a row holds stays inside it.
+  p.save();
+  p.setClipRect(row.rect);
+  DrawText(p, row.label);
+  // A rule between two bindings, so that a second one does not read as the first one's wrapped line.
+  p.setPen(QPen(colours::kBorderLit, 1));
+  for (std::size_t i = 1; i < row.bindings.size(); ++i) {
+    const qreal y = (row.bindings[i - 1].rect.bottom() + row.bindings[i].rect.top()) / 2;
+    p.drawLine(QPointF(row.bindings[i].rect.left(), y), QPointF(row.bindings[i].rect.right(), y));
+  }
+  for (const TextBox& b : row.bindings) DrawText(p, b);
+  p.restore();
+}
+
+QImage DrawPage(const PageLayout& page) {
+  QImage image = keymap::BlankPage(kPageWidth, kPageHeight);
+  QPainter p(&image);
+  keymap::PreparePainter(p);
+  if (page.live) p.fillRect(QRect(0, 0, kPageWidth, kLiveStripe), colours::kAccent);
+  DrawText(p, page.title);
+  DrawText(p, page.source);
+  DrawText(p, page.mark);
+  if (page.live) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours::kAccent);
+    p.drawRoundedRect(page.badge, 10, 10);
+    DrawText(p, page.badgeText);
+  }
+  p.setPen(QPen(colours::kBorder, 2));
+  p.drawLine(QPointF(page.title.rect.left(), page.headerRuleY),
+             QPointF(kPageWidth - page.title.rect.left(), page.headerRuleY));
+  for (const HeadingBox& h : page.headings) {
+    DrawText(p, h.text);
+    if (!h.rule.isNull()) {
+      p.setPen(QPen(colours::kBorder, 2));
+      p.drawLine(h.rule);
+    }
+  }
+  for (const RowBox& row : page.rows) DrawRow(p, row);
+  DrawText(p, page.note);
+  DrawText(p, page.footer);
+  return image;
+}
+
+}  // namespace
+
+std::vector<QImage> DrawPages(const Sheet& sheet) {
+  std::vector<QImage> out;
+  for (const PageLayout& page : LayOutPages(sheet)) out.push_back(DrawPage(page));
+  return out;
+}
+
+}  // namespace iruvr::kneeboard
