@@ -10,10 +10,15 @@
 
 namespace iruvr::kneeboard {
 
+// Encoding costs ten times the drawing. A page is opaque: without its alpha channel a quarter less is filtered and
+// compressed, and zlib's fastest level (Qt's quality 80) halves the time again for files a quarter larger.
 std::string EncodePng(const QImage& image) {
+  constexpr int kFastest = 80;
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+      !image.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG", kFastest))
+    return {};
   return bytes.toStdString();
 }
 

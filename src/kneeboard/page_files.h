@@ -13,7 +13,7 @@ namespace iruvr::kneeboard {
 // Creates or replaces a file whole (WriteWholeFile): a seam for the tests' failing disks.
 using WholeWriter = std::function<bool(const std::wstring& target, const std::string& bytes, unsigned long& error)>;
 
-// The picture as PNG bytes; empty when it cannot be encoded.
+// The opaque picture as PNG bytes, quickly rather than smallest; empty when it cannot be encoded.
 std::string EncodePng(const QImage& image);
 
 // The folder ready for pages, created when missing; else the problem for the player (UTF-8).

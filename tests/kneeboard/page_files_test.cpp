@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "kneeboard/keeper_job.h"
+#include "kneeboard/page_draw.h"
 #include "kneeboard/page_names.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
@@ -91,6 +92,22 @@ TEST(PageFiles, ASetStopsAtThePageThatFails) {
   const StemWrite blank = WriteStem(W(folder), L"4-srv", {""}, failSecond);
   EXPECT_TRUE(blank.written.empty());
   EXPECT_FALSE(fs::exists(folder / "4-srv.png"));
+}
+
+// Fast, not lossy: the file holds the page's every pixel.
+TEST(PageFiles, APageIsEncodedWithoutLoss) {
+  Sheet sheet;
+  sheet.title = QStringLiteral("飞船");
+  sheet.source = QStringLiteral("玩家自定义：Custom");
+  sheet.live = true;
+  sheet.groups.push_back({QStringLiteral("飞行"), {{QStringLiteral("左偏航"), {QStringLiteral("Shift + G")}}}});
+  const QImage page = DrawPages(sheet).front();
+  const std::string png = EncodePng(page);
+  ASSERT_FALSE(png.empty());
+  const QImage back = QImage::fromData(QByteArray::fromStdString(png), "PNG");
+  EXPECT_EQ(back.size(), QSize(kPageWidth, kPageHeight));
+  EXPECT_TRUE(back.convertToFormat(QImage::Format_RGB32) == page.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(EncodePng(QImage()), "");
 }
 
 Sheet SmallSheet(const char* title, int rows) {
