@@ -16,17 +16,13 @@ bool AllThere(const std::wstring& folder, const std::wstring& stem, int pages) {
   return true;
 }
 
-// Each sheet drawn and encoded once a job: without a live state the first set is the ship's own.
-struct Drawn {
-  Sheet sheet;
-  std::vector<std::string> pngs;
-};
-
-const std::vector<std::string>& DrawnPngs(std::vector<Drawn>& drawn, const Sheet& sheet, const JobSeams& seams,
+// Each sheet drawn and encoded once: without a live state the first set is the ship's own, and a set that could not
+// be written is tried again as it was drawn.
+const std::vector<std::string>& DrawnPngs(std::vector<DrawnSet>& drawn, const Sheet& sheet, const JobSeams& seams,
                                           int& draws) {
-  for (const Drawn& d : drawn)
+  for (const DrawnSet& d : drawn)
     if (d.sheet == sheet) return d.pngs;
-  Drawn d{sheet, {}};
+  DrawnSet d{sheet, {}};
   for (const QImage& image : seams.draw(sheet)) d.pngs.push_back(EncodePng(image));
   ++draws;
   drawn.push_back(std::move(d));
@@ -53,7 +49,7 @@ JobResult RunJob(JobInput in, const JobSeams& seams) {
   RemoveDeadTemporaries(in.folder);
   const std::vector<std::wstring> present = ListPages(in.folder);
   std::vector<std::wstring> keep;
-  std::vector<Drawn> drawn;
+  std::vector<DrawnSet> drawn = std::move(in.unwritten);
   for (const PlannedPage& planned : PlanPages(out.parts, in.current)) {
     const auto it = out.written.find(planned.stem);
     const bool same = it != out.written.end() && it->second.sheet == planned.sheet &&
@@ -73,6 +69,7 @@ JobResult RunJob(JobInput in, const JobSeams& seams) {
       continue;
     }
     if (out.problem.empty()) out.problem = write.problem;
+    out.unwritten.push_back({planned.sheet, pngs});
     // Half a set is no set: it is drawn again next time. Every page of it stays until then.
     out.written.erase(planned.stem);
     for (const std::wstring& name : present)

@@ -24,6 +24,12 @@ struct WrittenSet {
 };
 using WrittenSets = std::map<std::wstring, WrittenSet>;  // by stem, in one folder
 
+// A sheet's pages drawn and encoded.
+struct DrawnSet {
+  Sheet sheet;
+  std::vector<std::string> pngs;
+};
+
 // Seams for the tests: how a sheet is drawn and how a file is written.
 struct JobSeams {
   std::function<std::vector<QImage>(const Sheet&)> draw;  // DrawPages
@@ -37,7 +43,8 @@ struct JobInput {
   std::wstring gameDir;
   PartSheets parts;  // the last reading's, when `use` is not set
   std::optional<Slot> current;
-  WrittenSets written;  // what `folder` holds of ours
+  WrittenSets written;              // what `folder` holds of ours
+  std::vector<DrawnSet> unwritten;  // drawn before but not written: taken instead of drawn again
 };
 
 struct JobResult {
@@ -47,6 +54,7 @@ struct JobResult {
   std::vector<std::wstring> pages;     // ours in the folder afterwards, in kneeboard order
   std::vector<std::wstring> replaced;  // pages written, in kneeboard order
   std::vector<std::wstring> removed;   // stale pages of ours taken away
+  std::vector<DrawnSet> unwritten;     // the sets that could not be written, for the next try
   std::string problem;                 // the first thing that went wrong (UTF-8); empty when nothing did
   int draws = 0;                       // sheets drawn
 };

@@ -32,6 +32,7 @@ void TakeIn(KeeperState& state, JobResult result, Clock::time_point now) {
   state.status.busy = false;
   state.readRevision = state.started ? std::optional(state.started->revision) : std::nullopt;
   state.parts = std::move(result.parts);
+  state.unwritten = std::move(result.unwritten);
   // Done for a folder no longer chosen: only the reading counts.
   if (result.folder != state.folder) return;
   state.written = std::move(result.written);
@@ -69,6 +70,7 @@ void Start(KeeperState& state, const GameUseWatch& use, const KeeperInput& input
   in.gameDir = use.gameDir();
   in.current = input.current;
   in.written = state.written;
+  in.unwritten = std::move(state.unwritten);  // a retry writes what it drew, without drawing it again
   if (state.readRevision == input.revision)
     in.parts = state.parts;
   else

@@ -46,6 +46,7 @@ struct KeeperState {
   std::optional<std::uint64_t> readRevision;
   PartSheets parts;
   WrittenSets written;
+  std::vector<DrawnSet> unwritten;     // the last job's sets that could not be written
   std::optional<KeeperInput> started;  // the input of the last job started
   std::future<JobResult> job;
   Clock::time_point lastLook{}, failedAt{};

@@ -210,7 +210,7 @@ TEST(KeeperTick, ASetThatFailedHalfWayIsWrittenAgain) {
   int writes = 0;
   *r.fail = [&writes](unsigned long& error) {
     error = DiskFullError();
-    return ++writes == 2;  // the first page went in, the second did not
+    return ++writes >= 2;  // the first page goes in, none after it
   };
   ASSERT_EQ(before.count("1-current-2.png"), 1u) << "the ship's bindings fill two pages";
   r.Tick(Slot::ship);
@@ -220,11 +220,17 @@ TEST(KeeperTick, ASetThatFailedHalfWayIsWrittenAgain) {
   EXPECT_TRUE(after.at("1-current-2.png") == before.at("1-current-2.png"));
   for (const auto& [name, bytes] : after)
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes), "PNG").size(), QSize(kPageWidth, kPageHeight)) << name;
-  *r.fail = nullptr;
+  // Tried again half a minute later: written as it was drawn, without drawing it again.
   const int draws = *r.draws;
   r.Tick(Slot::ship, seconds(30));
+  EXPECT_EQ(*r.draws, draws);
+  EXPECT_FALSE(r.state.status.problem.empty());
+  *r.fail = nullptr;
+  r.Tick(Slot::ship, seconds(30));
   EXPECT_EQ(r.state.status.problem, "");
-  EXPECT_EQ(*r.draws, draws + 1);
+  EXPECT_EQ(*r.draws, draws);
+  EXPECT_TRUE(r.state.unwritten.empty());
+  EXPECT_TRUE(test::FolderBytes(r.pilot.pages).at("1-current-2.png") != before.at("1-current-2.png"));
 }
 
 }  // namespace
