@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,8 @@ namespace iruvr::kneeboard {
 // What the VR page and the kneeboard window show of the folder.
 struct KneeboardStatus {
   std::wstring folder;
-  std::vector<std::wstring> pages;  // our file names in the folder now, in the order a kneeboard shows them
-  std::int64_t lastWritten = 0;     // when a page was last replaced, seconds since 1970-01-01 UTC; 0 before any
+  std::vector<std::wstring> pages;    // our file names in the folder now, in the order a kneeboard shows them
+  std::int64_t lastWritten = 0;       // when a page was last replaced, seconds since 1970-01-01 UTC; 0 before any
   std::uint64_t currentRevision = 0;  // moves each time 1-current.png is replaced
   std::string problem;                // UTF-8: why pages could not be written; empty while all are
   bool busy = false;                  // pages are being drawn or written
@@ -47,7 +48,7 @@ class KneeboardKeeper {
 
  private:
   struct State;
-  State* state_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace iruvr::kneeboard
