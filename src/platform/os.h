@@ -81,6 +81,8 @@ bool MoveOver(const std::wstring& from, const std::wstring& to, unsigned long& e
 // Gives `from` the name `to` in one step only when nothing holds that name: never replaces a file.
 NewName MoveToNewName(const std::wstring& from, const std::wstring& to, unsigned long& error);
 bool RemoveFile(const std::wstring& path);
+// Whether a failed write's error number says the disk (or the user's quota on it) is full.
+bool DiskFull(unsigned long error);
 
 // This process's id, unique among the running processes.
 std::uint32_t ProcessId();

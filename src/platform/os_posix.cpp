@@ -296,6 +296,10 @@ bool RemoveFile(const std::wstring& path) {
   return ::unlink(NarrowPath(path).c_str()) == 0;
 }
 
+bool DiskFull(unsigned long error) {
+  return error == ENOSPC || error == EDQUOT;
+}
+
 std::uint32_t ProcessId() {
   return static_cast<std::uint32_t>(::getpid());
 }

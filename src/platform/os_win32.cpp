@@ -290,6 +290,11 @@ bool RemoveFile(const std::wstring& path) {
   return ::DeleteFileW(path.c_str()) != 0;
 }
 
+bool DiskFull(unsigned long error) {
+  constexpr DWORD kDiskQuotaExceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED, which mingw's headers lack
+  return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == kDiskQuotaExceeded;
+}
+
 std::uint32_t ProcessId() {
   return ::GetCurrentProcessId();
 }

@@ -58,6 +58,11 @@ bool ParseSettings(const std::string& text, AppSettings& out, std::string& error
     ReadInt(j, "page", s.page);
     s.iruHomeOverride = j.value("iruHomeOverride", s.iruHomeOverride);
     s.gameDirOverride = j.value("gameDirOverride", s.gameDirOverride);
+    s.kneeboardDir = j.value("kneeboardDir", s.kneeboardDir);
+    ReadInt(j, "kneeboardX", s.kneeboardX);
+    ReadInt(j, "kneeboardY", s.kneeboardY);
+    ReadInt(j, "kneeboardW", s.kneeboardW);
+    ReadInt(j, "kneeboardH", s.kneeboardH);
     if (s.winW < kMinWindowWidth) s.winW = kMinWindowWidth;
     if (s.winH < kMinWindowHeight) s.winH = kMinWindowHeight;
     if (s.page < 0 || s.page >= kPageCount) s.page = 0;
@@ -77,7 +82,12 @@ std::string SerializeSettings(const AppSettings& s) {
                   {"maximized", s.maximized},
                   {"page", s.page},
                   {"iruHomeOverride", s.iruHomeOverride},
-                  {"gameDirOverride", s.gameDirOverride}};
+                  {"gameDirOverride", s.gameDirOverride},
+                  {"kneeboardDir", s.kneeboardDir},
+                  {"kneeboardX", s.kneeboardX},
+                  {"kneeboardY", s.kneeboardY},
+                  {"kneeboardW", s.kneeboardW},
+                  {"kneeboardH", s.kneeboardH}};
   return j.dump(2);
 }
 

@@ -23,6 +23,12 @@ struct AppSettings {
   int page = 0;
   std::string iruHomeOverride;
   std::string gameDirOverride;
+  std::string kneeboardDir;  // empty: KneeboardDir()
+  // The kneeboard window's client area; -1: never placed.
+  int kneeboardX = -1;
+  int kneeboardY = -1;
+  int kneeboardW = -1;
+  int kneeboardH = -1;
 
   bool operator==(const AppSettings&) const = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/whole_file.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -14,7 +15,8 @@ namespace {
 constexpr int kMaxTemporaryNames = 100;
 constexpr wchar_t kTemporaryPrefix[] = L".iru-vr-";
 constexpr wchar_t kTemporarySuffix[] = L".tmp";
-unsigned g_temporaryCount = 0;
+// Atomic: the kneeboard pages are written on a thread of their own while the window saves its settings.
+std::atomic<unsigned> g_temporaryCount = 0;
 
 // Reads the digits at `at` up to `stop`; false unless there is at least one and nothing else.
 bool ReadNumber(const std::wstring& s, std::size_t at, std::size_t stop, std::uint64_t& value) {

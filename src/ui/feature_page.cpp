@@ -67,6 +67,10 @@ void FeaturePage::buildUi(const FeaturePlan& feature) {
   page->addStretch();
 }
 
+void FeaturePage::addTopCard(QWidget* card) {
+  if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertWidget(1, card);
+}
+
 void FeaturePage::refresh(const ProbeSnapshot& snapshot) {
   if (!footer_ || !footerLabel_) return;
   // Runs once a second: an unchanged sentence must not cost a relayout.

@@ -24,6 +24,8 @@ class FeaturePage : public QWidget {
   ~FeaturePage() override;
 
   void refresh(const ProbeSnapshot& snapshot);
+  // A working card of the page, under the header above the plan's cards.
+  void addTopCard(QWidget* card);
 
  private:
   void buildUi(const FeaturePlan& feature);

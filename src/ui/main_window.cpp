@@ -19,8 +19,10 @@
 #include "theme/palette.h"
 #include "ui/art.h"
 #include "ui/kit.h"
+#include "ui/kneeboard_window.h"
 #include "ui/live_part.h"
 #include "ui/page_table.h"
+#include "ui/vr_page.h"
 #include "ui/window_geometry.h"
 
 namespace iruvr::ui {
@@ -50,6 +52,7 @@ MainWindow::MainWindow(QWidget* parent)
         os::UseDarkTitleBar(handle, {kCaption.r, kCaption.g, kCaption.b});
       }) {
   app_.Init();
+  kneeboard_.setFolder(KneeboardFolderOf(app_.settings));
   // The first sample and the window icon are drawn on threads of their own while the widgets are built.
   app_.StartFirstSample();
   std::future<std::vector<QImage>> icon = std::async(std::launch::async, AppIconImages);
@@ -58,11 +61,7 @@ MainWindow::MainWindow(QWidget* parent)
   buildUi();
   setWindowIcon(AppIconOf(icon.get()));
 
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  const QRect available = primary ? primary->availableGeometry() : QRect(0, 0, 1920, 1080);
-  QList<QRect> screens;
-  for (const QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
-  PlaceWindow(*this, InitialWindowGeometry(app_.settings, available, screens));
+  PlaceWindow(*this, InitialWindowGeometry(app_.settings, PrimaryWorkArea(), WorkAreas()));
   if (app_.settings.maximized) showMaximized();
 
   applyPage(app_.page);
@@ -73,6 +72,7 @@ MainWindow::MainWindow(QWidget* parent)
   tick();
 }
 
+// Out of line: KneeboardWindow is complete here.
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildUi() {
@@ -171,8 +171,8 @@ QWidget* MainWindow::buildPages() {
 
 QWidget* MainWindow::buildPage(int index) {
   const auto at = static_cast<std::size_t>(index);
-  BuiltPage built =
-      kPages[at].build({&app_, [this](const QString& text, ToastTone tone) { showToast(text, tone); }, &gameUse_});
+  BuiltPage built = kPages[at].build(
+      {&app_, [this](const QString& text, ToastTone tone) { showToast(text, tone); }, &gameUse_, kneeboardHooks()});
   refreshes_[at] = std::move(built.refresh);
   return built.widget;
 }
@@ -269,7 +269,11 @@ void MainWindow::refreshChrome() {
 void MainWindow::tick() {
   app_.Update();
   // Not before the window shows: a start pays for the visible page alone.
-  if (isVisible()) Follow(gameUse_, app_.gameDir);
+  if (isVisible()) {
+    Follow(gameUse_, app_.gameDir);
+    kneeboard_.update(gameUse_, SlotInUse(app_.live.view));
+  }
+  if (kneeboardWindow_ && kneeboardWindow_->isVisible()) kneeboardWindow_->follow(kneeboard_.status());
   // Once per reading of the player's files; the shipped preset's alone until the first.
   if (!app_.vjoyNeedKnown || gameUse_.revision() != vjoyNeedRevision_) {
     vjoyNeedRevision_ = gameUse_.revision();
@@ -277,6 +281,38 @@ void MainWindow::tick() {
   }
   refreshChrome();
   refreshCurrentPage();
+}
+
+KneeboardHooks MainWindow::kneeboardHooks() {
+  return {[this]() -> const kneeboard::KneeboardStatus& { return kneeboard_.status(); },
+          [this](const std::wstring& folder) {
+            kneeboard_.setFolder(folder);
+            if (kneeboardWindow_ && kneeboardWindow_->isVisible()) kneeboardWindow_->follow(kneeboard_.status());
+          },
+          [this] { openKneeboardWindow(); }};
+}
+
+void MainWindow::openKneeboardWindow() {
+  if (!kneeboardWindow_) {
+    kneeboardWindow_ = std::make_unique<KneeboardWindow>([this](const QRect& rect) { keepKneeboardPlace(rect); },
+                                                         [this] {
+                                                           // Alone it saves its place; with this window, this
+                                                           // window's close saves both.
+                                                           if (!closing_ && !skipSaveOnClose) app_.Save();
+                                                         });
+    kneeboardWindow_->setWindowIcon(windowIcon());
+  }
+  if (!kneeboardWindow_->isVisible())
+    PlaceWindow(*kneeboardWindow_, InitialKneeboardGeometry(app_.settings, PrimaryWorkArea(), WorkAreas()));
+  kneeboardWindow_->follow(kneeboard_.status());
+  kneeboardWindow_->comeForward();
+}
+
+void MainWindow::keepKneeboardPlace(const QRect& rect) {
+  app_.settings.kneeboardX = rect.x();
+  app_.settings.kneeboardY = rect.y();
+  app_.settings.kneeboardW = rect.width();
+  app_.settings.kneeboardH = rect.height();
 }
 
 void MainWindow::showToast(const QString& text, ToastTone tone) {
@@ -340,6 +376,9 @@ void MainWindow::applyDarkTitleBar() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Else the program would run on without a main window: Qt quits when the last window closes.
+  closing_ = true;
+  if (kneeboardWindow_) kneeboardWindow_->close();
   if (!skipSaveOnClose) {
     const QRect r = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
     if (r.left() <= r.right() && r.top() <= r.bottom()) {

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/app.h"
 #include "game_use/game_use.h"
+#include "kneeboard/keeper.h"
 #include "platform/settings.h"
 #include "ui/page_table.h"
 #include "ui/toast.h"
@@ -21,6 +23,8 @@ class QStackedWidget;
 class QTimer;
 
 namespace iruvr::ui {
+
+class KneeboardWindow;
 
 class MainWindow : public QMainWindow {
  public:
@@ -34,6 +38,8 @@ class MainWindow : public QMainWindow {
   void comeForward();
   // A headless run changed the game folder: locate it and count the presets again.
   void reloadGame();
+  // Shows the kneeboard window where it was left, or brings the open one forward.
+  void openKneeboardWindow();
   // The scroll area a page sits in, empty; and one holding `page`, as the window shows it.
   static QScrollArea* wrapScroll();
   static QScrollArea* wrapScroll(QWidget* page);
@@ -49,6 +55,8 @@ class MainWindow : public QMainWindow {
   // For tests: the controller and the widgets they look at. A page is in the stack once it has been shown.
   App& app() { return app_; }
   const GameUseWatch& gameUse() const { return gameUse_; }
+  kneeboard::KneeboardKeeper& kneeboard() { return kneeboard_; }
+  KneeboardWindow* kneeboardWindow() const { return kneeboardWindow_.get(); }
   QLabel* toastLabel() const { return toastLabel_; }
   QStackedWidget* stack() const { return stack_; }
 
@@ -72,11 +80,17 @@ class MainWindow : public QMainWindow {
   void tick();
   void positionToast();
   void applyDarkTitleBar();
+  KneeboardHooks kneeboardHooks();
+  void keepKneeboardPlace(const QRect& rect);
 
   App app_;
   // The player's side of the bindings as the game uses it, for every page that shows it.
   GameUseWatch gameUse_;
   std::uint64_t vjoyNeedRevision_ = 0;  // the reading the controller's vJoy need was computed from
+  // Writes the kneeboard pages from gameUse_ (so it goes first: it waits for a job under way).
+  kneeboard::KneeboardKeeper kneeboard_;
+  std::unique_ptr<KneeboardWindow> kneeboardWindow_;
+  bool closing_ = false;  // the kneeboard window closes with this one, which saves the settings for both
   QWidget* root_ = nullptr;
   QLabel* pageTitle_ = nullptr;
   QLabel* pageSubtitle_ = nullptr;

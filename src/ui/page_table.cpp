@@ -8,6 +8,7 @@
 #include "ui/feature_page.h"
 #include "ui/help_page.h"
 #include "ui/overview_page.h"
+#include "ui/vr_page.h"
 
 namespace iruvr::ui {
 namespace {
@@ -41,8 +42,8 @@ BuiltPage Bindings(const PageNeeds& needs) {
   return Live(new BindingsPage(needs.app, needs.toast, needs.gameUse));
 }
 
-BuiltPage Vr(const PageNeeds&) {
-  return {new FeaturePage(VrPlan(), {}), {}};
+BuiltPage Vr(const PageNeeds& needs) {
+  return Refreshed(new VrPage(needs.app, needs.toast, needs.kneeboard));
 }
 
 BuiltPage Voice(const PageNeeds&) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "detect/probes.h"
 #include "live/status_watcher.h"
@@ -19,7 +20,18 @@ class App;
 class GameUseWatch;
 }  // namespace iruvr
 
+namespace iruvr::kneeboard {
+struct KneeboardStatus;
+}
+
 namespace iruvr::ui {
+
+// The window's kneeboard as the VR page reaches it. Empty hooks: the page shows its folder with nothing written.
+struct KneeboardHooks {
+  std::function<const kneeboard::KneeboardStatus&()> status;
+  std::function<void(const std::wstring& folder)> setFolder;  // the pages go there from now on
+  std::function<void()> openWindow;
+};
 
 // What building a page may use.
 struct PageNeeds {
@@ -27,6 +39,7 @@ struct PageNeeds {
   ToastFn toast;
   // What the game uses of the player's bindings, read once for the whole window; null: a page reads its own.
   GameUseWatch* gameUse = nullptr;
+  KneeboardHooks kneeboard{};
 };
 
 // What the window's tick calls while a page shows: the sample and the game's live state polled with it.

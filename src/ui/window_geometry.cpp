@@ -1,20 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_geometry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 namespace iruvr::ui {
 
-InitialPlace InitialWindowGeometry(const AppSettings& settings, const QRect& available, const QList<QRect>& screens) {
-  const int w = std::min(std::max(settings.winW, kMinWindowWidth), available.width());
-  const int h = std::min(std::max(settings.winH, kMinWindowHeight), available.height());
-  if (settings.winX >= 0 && settings.winY >= 0) {
-    const QRect saved(settings.winX, settings.winY, w, h);
+InitialPlace InitialPlaceOf(const QRect& saved, const QSize& minimum, const QRect& available,
+                            const QList<QRect>& screens) {
+  const int w = std::min(std::max(saved.width(), minimum.width()), available.width());
+  const int h = std::min(std::max(saved.height(), minimum.height()), available.height());
+  if (saved.x() >= 0 && saved.y() >= 0) {
+    const QRect place(saved.x(), saved.y(), w, h);
     // A monitor removed since, or a window straddling two, is not a place to reopen at.
     for (const QRect& screen : screens)
-      if (screen.contains(saved)) return {saved, true};
+      if (screen.contains(place)) return {place, true};
   }
   return {{available.x() + (available.width() - w) / 2, available.y() + (available.height() - h) / 2, w, h}, false};
+}
+
+InitialPlace InitialWindowGeometry(const AppSettings& settings, const QRect& available, const QList<QRect>& screens) {
+  return InitialPlaceOf(QRect(settings.winX, settings.winY, settings.winW, settings.winH),
+                        QSize(kMinWindowWidth, kMinWindowHeight), available, screens);
+}
+
+QRect PrimaryWorkArea() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  return primary ? primary->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+QList<QRect> WorkAreas() {
+  QList<QRect> screens;
+  for (const QScreen* s : QGuiApplication::screens()) screens.append(s->availableGeometry());
+  return screens;
 }
 
 void PlaceWindow(QWidget& window, const InitialPlace& place) {

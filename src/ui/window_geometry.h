@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Where the main window opens: the saved size within the minimum and the work area, at the saved place only
+// Where a top-level window opens: the saved size within the minimum and the work area, at the saved place only
 // when a screen holds it whole, else centred.
 #pragma once
 
@@ -18,8 +18,16 @@ struct InitialPlace {
   bool saved = false;
 };
 
-// `available` is the primary screen's work area; `screens` the work areas of every screen.
+// Where a top-level window opens: `saved` is its client area at the last close (a negative x or y: never placed),
+// its size raised to `minimum` and cut to `available`, the primary screen's work area; `screens` are the work
+// areas of every screen.
+InitialPlace InitialPlaceOf(const QRect& saved, const QSize& minimum, const QRect& available,
+                            const QList<QRect>& screens);
+// The main window's, from its saved place.
 InitialPlace InitialWindowGeometry(const AppSettings& settings, const QRect& available, const QList<QRect>& screens);
+// The work areas of the primary screen and of every screen, as the two functions above take them.
+QRect PrimaryWorkArea();
+QList<QRect> WorkAreas();
 
 // Puts a top-level window at `place` in the terms it was made in.
 void PlaceWindow(QWidget& window, const InitialPlace& place);

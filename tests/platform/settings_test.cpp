@@ -12,7 +12,8 @@ namespace {}  // namespace
 
 void PrintTo(const AppSettings& s, std::ostream* os) {
   *os << "{" << s.winX << ", " << s.winY << ", " << s.winW << ", " << s.winH << ", " << s.maximized << ", " << s.page
-      << ", \"" << s.iruHomeOverride << "\", \"" << s.gameDirOverride << "\"}";
+      << ", \"" << s.iruHomeOverride << "\", \"" << s.gameDirOverride << "\", \"" << s.kneeboardDir << "\", "
+      << s.kneeboardX << ", " << s.kneeboardY << ", " << s.kneeboardW << ", " << s.kneeboardH << "}";
 }
 
 namespace {
@@ -64,8 +65,21 @@ TEST(LoadSettings, ReadsClampsAndRejects) {
        nullptr},
       {"all fields, BOM, extra keys, trailing text",
        "\xEF\xBB\xBF{\"winX\": 5, \"winY\": 6, \"winW\": 1600, \"winH\": 900, \"maximized\": true, \"page\": 3,"
-       " \"iruHomeOverride\": \"D:\\\\IRU\", \"gameDirOverride\": \"游戏\", \"extra\": [1]} trailing {",
-       With([](AppSettings& s) { s = {5, 6, 1600, 900, true, 3, "D:\\IRU", "游戏"}; }), nullptr},
+       " \"iruHomeOverride\": \"D:\\\\IRU\", \"gameDirOverride\": \"游戏\", \"kneeboardDir\": \"D:\\\\VR\\\\键位卡\","
+       " \"kneeboardX\": 40, \"kneeboardY\": -20, \"kneeboardW\": 640, \"kneeboardH\": 900, \"extra\": [1]} trailing {",
+       With([](AppSettings& s) {
+         s = {5, 6, 1600, 900, true, 3, "D:\\IRU", "游戏", "D:\\VR\\键位卡", 40, -20, 640, 900};
+       }),
+       nullptr},
+      {"a file from before the kneeboard keeps its defaults", R"({"winX": 7, "page": 2, "gameDirOverride": "G"})",
+       With([](AppSettings& s) {
+         s.winX = 7;
+         s.page = 2;
+         s.gameDirOverride = "G";
+       }),
+       nullptr},
+      {"a kneeboard folder that is no string", R"({"kneeboardDir": 5})", kDefaults,
+       "type must be string, but is number"},
       {"empty file", "", kDefaults, "parse error"},
       {"only whitespace", " \n\t ", kDefaults, "parse error"},
       {"comment", "// hello\n{}", kDefaults, "parse error"},
@@ -99,12 +113,17 @@ TEST(LoadSettings, MissingFileGivesDefaultsSilently) {
 TEST(SaveSettings, WritesTheExactBytes) {
   SaveSettings(kDefaults);
   EXPECT_EQ(test::ReadFile(SettingsFile()),
-            "{\n  \"gameDirOverride\": \"\",\n  \"iruHomeOverride\": \"\",\n  \"maximized\": false,\n"
-            "  \"page\": 0,\n  \"winH\": 880,\n  \"winW\": 1400,\n  \"winX\": -1,\n  \"winY\": -1\n}");
+            "{\n  \"gameDirOverride\": \"\",\n  \"iruHomeOverride\": \"\",\n  \"kneeboardDir\": \"\",\n"
+            "  \"kneeboardH\": -1,\n  \"kneeboardW\": -1,\n  \"kneeboardX\": -1,\n  \"kneeboardY\": -1,\n"
+            "  \"maximized\": false,\n  \"page\": 0,\n  \"winH\": 880,\n  \"winW\": 1400,\n  \"winX\": -1,\n"
+            "  \"winY\": -1\n}");
 
   AppSettings s;
   s.gameDirOverride = "D:\\Games\\ED";
   s.iruHomeOverride = "语音\t\"x\"/\x01";
+  s.kneeboardDir = "/home/机师/键位卡";
+  s.kneeboardX = 2000;
+  s.kneeboardH = 850;
   SaveSettings(s);
   const std::string first = test::ReadFile(SettingsFile());
   EXPECT_NE(first.find(R"("gameDirOverride": "D:\\Games\\ED",)"), std::string::npos) << first;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
+#include "platform/os.h"
 #include "platform/whole_file.h"
 #include "sandbox.h"
 
@@ -44,6 +47,20 @@ TEST(ReadWholeFile, AMissingFileReportsItsErrorNumber) {
   unsigned long error = 0;
   EXPECT_EQ(ReadWholeFile(W(test::SandboxDir() / "no-such-file"), 1024, out, error), WholeRead::failed);
   EXPECT_NE(error, 0u);
+}
+
+// What a failed write tells the player depends on it: a full disk (or quota) is told apart from a refusal.
+TEST(WriteErrors, AFullDiskIsToldApart) {
+  struct Case {
+    unsigned long error;
+    bool full;
+  };
+  // ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL, ERROR_DISK_QUOTA_EXCEEDED; ERROR_ACCESS_DENIED, ERROR_WRITE_FAULT.
+  const Case windows[] = {{112, true}, {39, true}, {1295, true}, {5, false}, {29, false}, {0, false}};
+  const Case posix[] = {{ENOSPC, true}, {EACCES, false}, {EIO, false}, {EFBIG, false}, {0, false}};
+  for (const Case& c : test::OnWindows() ? std::vector<Case>(std::begin(windows), std::end(windows))
+                                         : std::vector<Case>(std::begin(posix), std::end(posix)))
+    EXPECT_EQ(os::DiskFull(c.error), c.full) << c.error;
 }
 
 }  // namespace

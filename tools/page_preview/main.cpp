@@ -3,8 +3,10 @@
 // the pages can be looked at without the window or a real game:
 //   iruvr_page_preview OUT_DIR
 // Runs in a throwaway home (its own log and settings) and writes OUT_DIR/<id>-<state>.png for each page of the
-// page table, OUT_DIR/<id>.png for a page that looks the same in every state.
+// page table, OUT_DIR/<id>.png for a page that looks the same in every state, and the pictures of
+// player_preview.h and kneeboard_preview.h.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -15,8 +17,11 @@
 #include "core/app.h"
 #include "detect/vjoy_finding.h"
 #include "game_use/vjoy_use.h"
+#include "kneeboard/keeper.h"
+#include "kneeboard_preview.h"
 #include "platform/event_log.h"
 #include "platform/os.h"
+#include "platform/paths.h"
 #include "player_preview.h"
 #include "ui/main_window.h"
 #include "ui/page_table.h"
@@ -29,6 +34,7 @@ struct State {
   const char* name;
   ProbeSnapshot snapshot;
   iruvr::VJoyFinding vjoy;
+  iruvr::kneeboard::KneeboardStatus kneeboard;  // the VR page's card
 };
 
 // vJoy devices 1 and 2 with these buttons, axes and hats, checked against the virtual HOTAS.
@@ -41,7 +47,23 @@ iruvr::VJoyFinding Devices(iruvr::JoystickControls one, iruvr::JoystickControls 
   return iruvr::CheckVJoy(config, iruvr::ShippedVJoyNeed());
 }
 
-std::vector<State> States(const std::wstring& iruHome) {
+// The card's states beside the others: nothing written, the pages, being written, a folder that refuses them.
+std::vector<iruvr::kneeboard::KneeboardStatus> KneeboardStates(const std::wstring& folder) {
+  iruvr::kneeboard::KneeboardStatus none;
+  none.folder = folder;
+  iruvr::kneeboard::KneeboardStatus written = none;
+  written.pages = {L"1-current.png", L"2-general.png", L"3-ship.png", L"4-srv.png", L"5-on-foot.png"};
+  written.lastWritten = QDateTime::currentSecsSinceEpoch() - 95;
+  written.currentRevision = 3;
+  iruvr::kneeboard::KneeboardStatus busy = written;
+  busy.busy = true;
+  iruvr::kneeboard::KneeboardStatus refused = written;
+  refused.lastWritten -= 86400;
+  refused.problem = "磁盘已满，键位卡未能写入：" + iruvr::Utf8(folder);
+  return {none, written, busy, refused};
+}
+
+std::vector<State> States(const std::wstring& iruHome, const std::wstring& kneeboardDir) {
   ProbeSnapshot nothing;
   ProbeSnapshot ready;
   ready.gameRunning = true;
@@ -66,11 +88,12 @@ std::vector<State> States(const std::wstring& iruHome) {
   const iruvr::VJoyFinding enough = Devices(full, full);
   const iruvr::VJoyFinding fewButtons = Devices(full, {32, 0x3F, PovKind::discrete, 1});
   const iruvr::VJoyFinding many = Devices({8, 0x07, PovKind::none, 0}, {32, 0x3F, PovKind::none, 0}, false);
-  return {{"nothing", nothing, {}},
-          {"ready", ready, enough},
-          {"vjoy-attention", attention, fewButtons},
-          {"vjoy-shortfalls", attention, many},
-          {"five-of-five", allPresets, enough}};
+  const auto kneeboard = KneeboardStates(kneeboardDir);
+  return {{"nothing", nothing, {}, kneeboard[0]},
+          {"ready", ready, enough, kneeboard[1]},
+          {"vjoy-attention", attention, fewButtons, kneeboard[2]},
+          {"vjoy-shortfalls", attention, many, kneeboard[2]},
+          {"five-of-five", allPresets, enough, kneeboard[3]}};
 }
 
 // A page inside the window's background, as the window shows it.
@@ -110,11 +133,15 @@ int main(int argc, char** argv) {
   iruvr::App controller;
   controller.Init();
   const std::wstring iruHome = home.toStdWString() + L"/IRU";
-  const iruvr::ui::PageNeeds needs{&controller, [](const QString&, iruvr::ui::ToastTone) {}};
-  const std::vector<State> states = States(iruHome);
+  const std::vector<State> states = States(iruHome, iruvr::KneeboardDir());
   // A page that follows the environment once per state as <id>-<state>.png, any other once as <id>.png.
   for (const State& state : states) {
     controller.vjoyFinding = state.vjoy;
+    const iruvr::ui::PageNeeds needs{
+        &controller,
+        [](const QString&, iruvr::ui::ToastTone) {},
+        nullptr,
+        {[&state]() -> const iruvr::kneeboard::KneeboardStatus& { return state.kneeboard; }, {}, {}}};
     for (const iruvr::ui::PageRow& row : iruvr::ui::kPages) {
       const iruvr::ui::BuiltPage page = row.build(needs);
       const QString id = QLatin1String(row.id);
@@ -127,5 +154,6 @@ int main(int argc, char** argv) {
     }
   }
   iruvr::preview::RenderPlayerSide(out, home);
+  iruvr::preview::RenderKneeboard(out);
   return 0;
 }

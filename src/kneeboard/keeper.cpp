@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "kneeboard/keeper.h"
+
+#include "kneeboard/keeper_state.h"
+#include "platform/paths.h"
+
+namespace iruvr::kneeboard {
+
+struct KneeboardKeeper::State : KeeperState {};
+
+KneeboardKeeper::KneeboardKeeper() : state_(std::make_unique<State>()) {
+  SetFolder(*state_, KneeboardDir());
+}
+
+// The state waits for the job under way as it goes.
+KneeboardKeeper::~KneeboardKeeper() = default;
+
+void KneeboardKeeper::setFolder(const std::wstring& folder) {
+  SetFolder(*state_, folder);
+}
+
+bool KneeboardKeeper::update(const GameUseWatch& use, std::optional<Slot> current) {
+  return Update(*state_, use, current, Clock::now());
+}
+
+const KneeboardStatus& KneeboardKeeper::status() const {
+  return state_->status;
+}
+
+void KneeboardKeeper::finish() {
+  Finish(*state_, Clock::now());
+}
+
+}  // namespace iruvr::kneeboard

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Keeps the folder of kneeboard pages in step with the player's bindings and the part of the game in use: a page
+// is drawn and replaced only when what it shows changed, off the window's tick, and a reader of the folder never
+// sees half a page.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "presets/player_bindings.h"
+
+namespace iruvr {
+class GameUseWatch;
+}
+
+namespace iruvr::kneeboard {
+
+// What the VR page and the kneeboard window show of the folder.
+struct KneeboardStatus {
+  std::wstring folder;
+  std::vector<std::wstring> pages;    // our file names in the folder now, in the order a kneeboard shows them
+  std::int64_t lastWritten = 0;       // when a page was last replaced, seconds since 1970-01-01 UTC; 0 before any
+  std::uint64_t currentRevision = 0;  // moves each time 1-current.png is replaced
+  std::string problem;                // UTF-8: why pages could not be written; empty while all are
+  bool busy = false;                  // pages are being drawn or written
+  bool operator==(const KneeboardStatus&) const = default;
+};
+
+class KneeboardKeeper {
+ public:
+  KneeboardKeeper();
+  ~KneeboardKeeper();  // waits for a job under way
+  KneeboardKeeper(const KneeboardKeeper&) = delete;
+  KneeboardKeeper& operator=(const KneeboardKeeper&) = delete;
+
+  // The folder the pages go to; another folder than before gets every page afresh.
+  void setFolder(const std::wstring& folder);
+  // Each tick: the player's side as the game uses it and the part in use (none without a live state). Cheap
+  // while nothing changed; starts drawing on a thread of its own when a page must change, and takes in a job
+  // that finished. True when status() changed.
+  bool update(const GameUseWatch& use, std::optional<Slot> current);
+  const KneeboardStatus& status() const;
+  // Waits for the job under way and takes it in (tests, closing).
+  void finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace iruvr::kneeboard

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "kneeboard/keeper_job.h"
+
+#include "kneeboard/page_draw.h"
+#include "kneeboard/page_names.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+#include "platform/whole_file.h"
+
+namespace iruvr::kneeboard {
+namespace {
+
+bool AllThere(const std::wstring& folder, const std::wstring& stem, int pages) {
+  for (int page = 1; page <= pages; ++page)
+    if (os::Attributes(PathJoin(folder, PageFileName(stem, page))) != os::Attr::file) return false;
+  return true;
+}
+
+// Each sheet drawn and encoded once: without a live state the first set is the ship's own, and a set that could not
+// be written is tried again as it was drawn.
+const std::vector<std::string>& DrawnPngs(std::vector<DrawnSet>& drawn, const Sheet& sheet, const JobSeams& seams,
+                                          int& draws) {
+  for (const DrawnSet& d : drawn)
+    if (d.sheet == sheet) return d.pngs;
+  DrawnSet d{sheet, {}};
+  for (const QImage& image : seams.draw(sheet)) d.pngs.push_back(EncodePng(image));
+  ++draws;
+  drawn.push_back(std::move(d));
+  return drawn.back().pngs;
+}
+
+}  // namespace
+
+JobSeams RealSeams() {
+  return {DrawPages, WriteWholeFile};
+}
+
+JobResult RunJob(JobInput in, const JobSeams& seams) {
+  JobResult out;
+  out.folder = in.folder;
+  out.parts = in.use ? ReadPartSheets(*in.use, in.gameDir) : std::move(in.parts);
+  out.written = std::move(in.written);
+  out.problem = PrepareFolder(in.folder);
+  if (!out.problem.empty()) {
+    out.written.clear();  // whatever the folder held is not known any more
+    out.pages = ListPages(in.folder);
+    return out;
+  }
+  RemoveDeadTemporaries(in.folder);
+  const std::vector<std::wstring> present = ListPages(in.folder);
+  std::vector<std::wstring> keep;
+  std::vector<DrawnSet> drawn = std::move(in.unwritten);
+  for (const PlannedPage& planned : PlanPages(out.parts, in.current)) {
+    const auto it = out.written.find(planned.stem);
+    const bool same = it != out.written.end() && it->second.sheet == planned.sheet &&
+                      AllThere(in.folder, planned.stem, it->second.pages);
+    const int had = it == out.written.end() ? 0 : it->second.pages;
+    if (same) {
+      for (int page = 1; page <= had; ++page) keep.push_back(PageFileName(planned.stem, page));
+      continue;
+    }
+    const std::vector<std::string>& pngs = DrawnPngs(drawn, planned.sheet, seams, out.draws);
+    StemWrite write = WriteStem(in.folder, planned.stem, pngs, seams.write);
+    out.replaced.insert(out.replaced.end(), write.written.begin(), write.written.end());
+    if (write.problem.empty()) {
+      out.written[planned.stem] = {planned.sheet, static_cast<int>(pngs.size())};
+      for (std::size_t page = 1; page <= pngs.size(); ++page)
+        keep.push_back(PageFileName(planned.stem, static_cast<int>(page)));
+      continue;
+    }
+    if (out.problem.empty()) out.problem = write.problem;
+    out.unwritten.push_back({planned.sheet, pngs});
+    // Half a set is no set: it is drawn again next time. Every page of it stays until then.
+    out.written.erase(planned.stem);
+    for (const std::wstring& name : present)
+      if (const auto p = ParsePageName(name); p && StemOf(*p) == planned.stem) keep.push_back(name);
+  }
+  out.removed = RemovePages(in.folder, present, keep);
+  out.pages = ListPages(in.folder);
+  out.replaced = SortedPages(std::move(out.replaced));
+  return out;
+}
+
+}  // namespace iruvr::kneeboard

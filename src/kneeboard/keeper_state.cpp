@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "kneeboard/keeper_state.h"
+
+#include "game_use/game_use.h"
+#include "kneeboard/page_names.h"
+#include "kneeboard/pages_thread.h"
+#include "platform/event_log.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+
+namespace iruvr::kneeboard {
+namespace {
+
+std::int64_t SystemUtcNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string Names(const std::vector<std::wstring>& names) {
+  std::string out;
+  for (const std::wstring& n : names) out += (out.empty() ? "" : "、") + Utf8(n);
+  return out;
+}
+
+bool AnyMissing(const KeeperState& state) {
+  if (state.status.pages.empty()) return true;
+  for (const std::wstring& name : state.status.pages)
+    if (os::Attributes(PathJoin(state.folder, name)) != os::Attr::file) return true;
+  return false;
+}
+
+void TakeIn(KeeperState& state, JobResult result, Clock::time_point now) {
+  state.status.busy = false;
+  state.readRevision = state.started ? std::optional(state.started->revision) : std::nullopt;
+  state.parts = std::move(result.parts);
+  state.unwritten = std::move(result.unwritten);
+  // Done for a folder no longer chosen: only the reading counts.
+  if (result.folder != state.folder) return;
+  state.written = std::move(result.written);
+  state.status.pages = std::move(result.pages);
+  if (!result.replaced.empty()) {
+    state.status.lastWritten = state.utcNow ? state.utcNow() : SystemUtcNow();
+    for (const std::wstring& name : result.replaced)
+      if (const auto page = ParsePageName(name); page && StemOf(*page) == kCurrentStem) {
+        ++state.status.currentRevision;
+        break;
+      }
+    LogInfo("已更新头显键位卡：" + Names(result.replaced));
+  }
+  if (!result.removed.empty()) LogInfo("已移除过时的头显键位卡：" + Names(result.removed));
+  if (!result.problem.empty()) {
+    state.failedAt = now;
+    if (result.problem != state.logged) LogWarn(result.problem);
+  }
+  state.logged = result.problem;
+  state.status.problem = std::move(result.problem);
+}
+
+// Whether the unchanged input still wants a job: a page of ours gone from the folder, looked for at most once a
+// second; after a problem, only once the wait is over.
+bool StillDue(KeeperState& state, Clock::time_point now) {
+  if (now - state.lastLook < kPresenceCheck - kPresenceCheck / 10) return false;  // a tick a tenth early counts
+  state.lastLook = now;
+  if (!state.status.problem.empty()) return now - state.failedAt >= kRetryAfter;
+  return AnyMissing(state);
+}
+
+void Start(KeeperState& state, const GameUseWatch& use, const KeeperInput& input) {
+  JobInput in;
+  in.folder = input.folder;
+  in.gameDir = use.gameDir();
+  in.current = input.current;
+  in.written = state.written;
+  in.unwritten = std::move(state.unwritten);  // a retry writes what it drew, without drawing it again
+  if (state.readRevision == input.revision)
+    in.parts = state.parts;
+  else
+    in.use = use.use();
+  state.job =
+      RunOnPagesThread([seams = state.seams, in = std::move(in)]() mutable { return RunJob(std::move(in), seams); });
+  state.started = input;
+  state.status.busy = true;
+  ++state.jobs;
+}
+
+}  // namespace
+
+KeeperState::~KeeperState() {
+  if (job.valid()) job.wait();
+}
+
+void SetFolder(KeeperState& state, const std::wstring& folder) {
+  const std::wstring chosen = folder.empty() ? KneeboardDir() : folder;
+  if (chosen == state.folder) return;
+  state.folder = chosen;
+  state.written.clear();
+  state.status.folder = chosen;
+  state.status.pages.clear();
+  state.status.problem.clear();
+  state.logged.clear();
+}
+
+bool Update(KeeperState& state, const GameUseWatch& use, std::optional<Slot> current, Clock::time_point now) {
+  // Taking a job in and starting one each turn `busy` over; an idle tick copies nothing.
+  bool changed = false;
+  if (state.job.valid() && state.job.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    TakeIn(state, state.job.get(), now);
+    changed = true;
+  }
+  // Until the watch has read the player's side once, every page would be a stand-in drawn for nothing.
+  if (state.job.valid() || !use.loaded()) return changed;
+  const bool same = state.started && state.started->folder == state.folder &&
+                    state.started->revision == use.revision() && state.started->current == current;
+  if (!same || StillDue(state, now)) {
+    Start(state, use, {state.folder, use.revision(), current});
+    changed = true;
+  }
+  return changed;
+}
+
+void Finish(KeeperState& state, Clock::time_point now) {
+  if (state.job.valid()) TakeIn(state, state.job.get(), now);
+}
+
+}  // namespace iruvr::kneeboard

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The one thread the kneeboard pages are drawn and written on, for the whole process. It never ends: in the
+// Windows build a thread that matched a QRegularExpression (reading a .binds file does) may crash as it ends,
+// when mingw's thread_local destructors run on storage already freed. Jobs run one after another.
+#pragma once
+
+#include <functional>
+#include <future>
+
+#include "kneeboard/keeper_job.h"
+
+namespace iruvr::kneeboard {
+
+std::future<JobResult> RunOnPagesThread(std::function<JobResult()> job);
+
+}  // namespace iruvr::kneeboard

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// Page 3: the kneeboard card, which works now, over the VR plan's cards as the other planned pages show them.
+#pragma once
+
+#include <string>
+
+#include "detect/probes.h"
+#include "kneeboard/keeper.h"
+#include "platform/settings.h"
+#include "ui/dialogs.h"
+#include "ui/feature_page.h"
+#include "ui/page_table.h"
+#include "ui/toast.h"
+
+namespace iruvr {
+class App;
+}
+
+namespace iruvr::ui {
+
+class KneeboardCard;
+
+// The folder the kneeboard pages go to: the one chosen on this page, else KneeboardDir().
+std::wstring KneeboardFolderOf(const AppSettings& settings);
+
+class VrPage : public FeaturePage {
+  Q_OBJECT
+
+ public:
+  VrPage(App* app, ToastFn toast, KneeboardHooks hooks, QWidget* parent = nullptr);
+  ~VrPage() override;
+
+  void refresh(const ProbeSnapshot& snapshot);
+  void onOpenFolder();
+  // Asks for a folder, makes it if missing, and keeps it: in the settings and for the keeper.
+  void onChooseFolder();
+
+  KneeboardCard* kneeboardCard() const { return card_; }
+  // Let a test answer the dialogs.
+  void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+  void setFolderOpener(FolderOpener opener) { openFolder_ = std::move(opener); }
+
+ private:
+  const kneeboard::KneeboardStatus& status() const;
+  void toast(const QString& text, ToastTone tone) const;
+
+  App* app_ = nullptr;
+  ToastFn toast_;
+  KneeboardHooks hooks_;
+  FolderChooser chooseFolder_ = ChooseFolderWithDialog;
+  FolderOpener openFolder_ = OpenFolderInFileManager;
+  // What the card shows without a keeper: the folder, nothing written.
+  kneeboard::KneeboardStatus own_;
+  KneeboardCard* card_ = nullptr;
+};
+
+}  // namespace iruvr::ui

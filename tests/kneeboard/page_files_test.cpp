@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+// The pages' file names and their files: which names are ours, the order a kneeboard shows them in, a set
+// written page by page, and what a job draws, writes and removes.
+#include "kneeboard/page_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "kneeboard/keeper_job.h"
+#include "kneeboard/page_draw.h"
+#include "kneeboard/page_names.h"
+#include "platform/paths.h"
+#include "platform/whole_file.h"
+#include "sandbox.h"
+
+namespace iruvr::kneeboard {
+namespace {
+
+namespace fs = std::filesystem;
+using test::W;
+
+TEST(PageNames, OursAreExactlyTheNamesTheKeeperWrites) {
+  const struct {
+    const wchar_t* name;
+    bool ours;
+  } rows[] = {
+      {L"1-current.png", true},      {L"3-ship-2.png", true},     {L"5-on-foot-12.png", true},
+      {L"2-current.png", true},  // another digit before a word of ours is still of our making
+      {L"4-srv-0.png", true},        {L"1-Current.png", false},   {L"1-current.PNG", false},
+      {L"1-current.png.bak", false}, {L"0-ship.png", false},      {L"6-ship.png", false},
+      {L"3-ship-.png", false},       {L"3-ship-x.png", false},    {L"3-ships.png", false},
+      {L"notes.png", false},         {L" 1-current.png", false},  {L"1-current.png ", false},
+      {L"3-ship--2.png", false},     {L"1-current.png\n", false}, {L"1_current.png", false},
+      {L"1-on_foot.png", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ParsePageName(row.name).has_value(), row.ours) << Utf8(row.name);
+  EXPECT_EQ(PageFileName(L"3-ship", 1), L"3-ship.png");
+  EXPECT_EQ(PageFileName(L"3-ship", 2), L"3-ship-2.png");
+  for (const wchar_t* stem : kPageStems)
+    for (int page : {1, 2, 10}) {
+      const auto parsed = ParsePageName(PageFileName(stem, page));
+      ASSERT_TRUE(parsed) << Utf8(stem);
+      EXPECT_EQ(StemOf(*parsed), stem);
+      EXPECT_EQ(parsed->page, page);
+    }
+}
+
+TEST(PageNames, SortInTheOrderAKneeboardShowsThem) {
+  const std::vector<std::wstring> sorted =
+      SortedPages({L"5-on-foot.png", L"notes.png", L"3-ship-10.png", L"1-current-2.png", L"3-ship.png", L"3-ship-2.png",
+                   L"2-general.png", L"1-current.png", L"4-srv.png"});
+  const std::vector<std::wstring> want = {L"1-current.png", L"1-current-2.png", L"2-general.png", L"3-ship.png",
+                                          L"3-ship-2.png",  L"3-ship-10.png",   L"4-srv.png",     L"5-on-foot.png"};
+  EXPECT_EQ(sorted, want);
+}
+
+TEST(PageFiles, ProblemsSayWhatIsWrongWithTheFolder) {
+  const fs::path folder = test::SandboxDir() / fs::path(u8"键位 卡");
+  EXPECT_EQ(PrepareFolder(W(folder / "deeper")), "");
+  EXPECT_TRUE(fs::is_directory(folder / "deeper"));
+  test::WriteFile(folder / "file", "x");
+  EXPECT_EQ(PrepareFolder(W(folder / "file")), "键位卡文件夹是一个文件：" + test::Utf8Of(folder / "file"));
+  EXPECT_EQ(PrepareFolder(W(folder / "file" / "pages")),
+            "键位卡文件夹无法写入：" + test::Utf8Of(folder / "file" / "pages"));
+  EXPECT_EQ(fs::file_size(folder / "file"), 1u);
+  EXPECT_EQ(WriteProblem(W(folder), test::OnWindows() ? 112 : ENOSPC),
+            "磁盘已满，键位卡未能写入：" + test::Utf8Of(folder));
+  EXPECT_EQ(WriteProblem(W(folder), 5), "键位卡文件夹无法写入：" + test::Utf8Of(folder) + "（错误码 5）");
+}
+
+// Page by page, each whole: the one that fails and those after it keep what they held.
+TEST(PageFiles, ASetStopsAtThePageThatFails) {
+  const fs::path folder = test::MakeDir(test::SandboxDir() / "pages");
+  for (const char* name : {"3-ship.png", "3-ship-2.png", "3-ship-3.png"}) test::WriteFile(folder / name, "old");
+  int calls = 0;
+  const WholeWriter failSecond = [&calls](const std::wstring& target, const std::string& bytes, unsigned long& error) {
+    if (++calls == 2) {
+      error = EIO;
+      return false;
+    }
+    return WriteWholeFile(target, bytes, error);
+  };
+  const StemWrite out = WriteStem(W(folder), L"3-ship", {"one", "two", "three"}, failSecond);
+  EXPECT_EQ(out.written, std::vector<std::wstring>{L"3-ship.png"});
+  EXPECT_EQ(out.problem, "键位卡文件夹无法写入：" + test::Utf8Of(folder) + "（错误码 " + std::to_string(EIO) + "）");
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(test::ReadFile(folder / "3-ship.png"), "one");
+  EXPECT_EQ(test::ReadFile(folder / "3-ship-2.png"), "old");
+  EXPECT_EQ(test::ReadFile(folder / "3-ship-3.png"), "old");
+  // A picture that could not be encoded is no page either.
+  const StemWrite blank = WriteStem(W(folder), L"4-srv", {""}, failSecond);
+  EXPECT_TRUE(blank.written.empty());
+  EXPECT_FALSE(fs::exists(folder / "4-srv.png"));
+}
+
+// Fast, not lossy: the file holds the page's every pixel.
+TEST(PageFiles, APageIsEncodedWithoutLoss) {
+  Sheet sheet;
+  sheet.title = QStringLiteral("飞船");
+  sheet.source = QStringLiteral("玩家自定义：Custom");
+  sheet.live = true;
+  sheet.groups.push_back({QStringLiteral("飞行"), {{QStringLiteral("左偏航"), {QStringLiteral("Shift + G")}}}});
+  const QImage page = DrawPages(sheet).front();
+  const std::string png = EncodePng(page);
+  ASSERT_FALSE(png.empty());
+  const QImage back = QImage::fromData(QByteArray::fromStdString(png), "PNG");
+  EXPECT_EQ(back.size(), QSize(kPageWidth, kPageHeight));
+  EXPECT_TRUE(back.convertToFormat(QImage::Format_RGB32) == page.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(EncodePng(QImage()), "");
+}
+
+Sheet SmallSheet(const char* title, int rows) {
+  Sheet sheet;
+  sheet.title = QString::fromUtf8(title);
+  Group group;
+  group.name = QStringLiteral("飞行");
+  for (int i = 0; i < rows; ++i) group.rows.push_back({QString::number(i), {QStringLiteral("按钮 5")}});
+  sheet.groups.push_back(group);
+  return sheet;
+}
+
+// Drawing is the seam here: a sheet of N rows draws N small pictures.
+JobSeams CountingSeams(int& draws) {
+  return {[&draws](const Sheet& sheet) {
+            ++draws;
+            return std::vector<QImage>(static_cast<std::size_t>(sheet.groups.front().rows.size()),
+                                       QImage(4, 4, QImage::Format_RGB32));
+          },
+          WriteWholeFile};
+}
+
+JobInput InputOf(const fs::path& folder, const std::array<int, kSlotCount>& pages, std::optional<Slot> current) {
+  JobInput in;
+  in.folder = W(folder);
+  for (std::size_t i = 0; i < kSlotCount; ++i) in.parts[i] = SmallSheet("part", pages[i]);
+  for (std::size_t i = 0; i < kSlotCount; ++i) in.parts[i].source = QString::number(i);
+  in.current = current;
+  return in;
+}
+
+TEST(KeeperJob, DrawsOnlyTheSetsThatChangedAndRemovesTheirLeftovers) {
+  const fs::path folder = test::SandboxDir() / "pages";
+  int draws = 0;
+  const JobSeams seams = CountingSeams(draws);
+  JobResult first = RunJob(InputOf(folder, {1, 3, 1, 1}, std::nullopt), seams);
+  EXPECT_EQ(first.problem, "");
+  EXPECT_EQ(draws, 4);  // without a live state the first set is the ship's, drawn once
+  const std::vector<std::wstring> all = {L"1-current.png", L"1-current-2.png", L"1-current-3.png",
+                                         L"2-general.png", L"3-ship.png",      L"3-ship-2.png",
+                                         L"3-ship-3.png",  L"4-srv.png",       L"5-on-foot.png"};
+  EXPECT_EQ(first.pages, all);
+  EXPECT_EQ(first.replaced, all);
+
+  // The ship's set shrinks to one page: its other pages go, nothing else is drawn or touched.
+  JobInput in = InputOf(folder, {1, 1, 1, 1}, std::nullopt);
+  in.written = first.written;
+  draws = 0;
+  const JobResult second = RunJob(std::move(in), seams);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(second.replaced, (std::vector<std::wstring>{L"1-current.png", L"3-ship.png"}));
+  EXPECT_EQ(second.removed,
+            (std::vector<std::wstring>{L"1-current-2.png", L"1-current-3.png", L"3-ship-2.png", L"3-ship-3.png"}));
+  EXPECT_EQ(second.pages, (std::vector<std::wstring>{L"1-current.png", L"2-general.png", L"3-ship.png", L"4-srv.png",
+                                                     L"5-on-foot.png"}));
+
+  // A part change: the first set only.
+  in = InputOf(folder, {1, 1, 1, 1}, Slot::srv);
+  in.written = second.written;
+  draws = 0;
+  const JobResult third = RunJob(std::move(in), seams);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(third.replaced, std::vector<std::wstring>{L"1-current.png"});
+  EXPECT_EQ(third.written.at(L"1-current").sheet.title.toStdString(), "当前：SRV");
+  EXPECT_TRUE(third.written.at(L"1-current").sheet.live);
+}
+
+// Without a folder to write to, nothing is drawn and nothing is taken for written.
+TEST(KeeperJob, AFolderThatCannotBeMadeDrawsNothing) {
+  test::WriteFile(test::SandboxDir() / "file", "x");
+  int draws = 0;
+  JobInput in = InputOf(test::SandboxDir() / "file", {1, 1, 1, 1}, Slot::ship);
+  in.written[L"3-ship"] = {};
+  const JobResult out = RunJob(std::move(in), CountingSeams(draws));
+  EXPECT_EQ(draws, 0);
+  EXPECT_TRUE(out.written.empty());
+  EXPECT_EQ(out.problem, "键位卡文件夹是一个文件：" + test::Utf8Of(test::SandboxDir() / "file"));
+}
+
+}  // namespace
+}  // namespace iruvr::kneeboard
