@@ -60,7 +60,7 @@ JobResult RunJob(JobInput in, const JobSeams& seams) {
       continue;
     }
     const std::vector<std::string>& pngs = DrawnPngs(drawn, planned.sheet, seams, out.draws);
-    StemWrite write = WriteStem(in.folder, planned.stem, pngs, seams.write);
+    const StemWrite write = WriteStem(in.folder, planned.stem, pngs, seams.write);
     out.replaced.insert(out.replaced.end(), write.written.begin(), write.written.end());
     if (write.problem.empty()) {
       out.written[planned.stem] = {planned.sheet, static_cast<int>(pngs.size())};
@@ -70,7 +70,7 @@ JobResult RunJob(JobInput in, const JobSeams& seams) {
     }
     if (out.problem.empty()) out.problem = write.problem;
     out.unwritten.push_back({planned.sheet, pngs});
-    // Half a set is no set: it is drawn again next time. Every page of it stays until then.
+    // Half a set is no set: it is written again next time, and every page of it stays until then.
     out.written.erase(planned.stem);
     for (const std::wstring& name : present)
       if (const auto p = ParsePageName(name); p && StemOf(*p) == planned.stem) keep.push_back(name);
