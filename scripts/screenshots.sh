@@ -49,3 +49,8 @@ done
 # The whole bindings page, down to the player's presets and the backups.
 ./build/linux/iru-vr --shot "$out/bindings-full.png" --page bindings --height 2250
 echo "screenshots: $out/bindings-full.png"
+# One kneeboard page: the demo pilot's ship part, as the program draws it for the headset.
+cp "$IRU_VR_BINDINGS_DIR/Custom.4.0.binds" "$shown/Custom.binds"
+./build/linux/iruvr_kneeboard_pages "$shown/Custom.binds" "$shown/kneeboard" build/linux/resources/fonts >/dev/null
+cp "$shown/kneeboard/ship-1.png" "$out/kneeboard-ship.png"
+echo "screenshots: $out/kneeboard-ship.png"
