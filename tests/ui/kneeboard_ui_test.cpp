@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "core/app.h"
+#include "game_folder.h"
 #include "platform/event_log.h"
+#include "platform/os.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "presets/manifest.h"
 #include "sandbox.h"
 #include "snapshots.h"
 #include "theme/palette.h"
@@ -520,6 +523,32 @@ class KneeboardUiTest : public QObject {
     const AppSettings saved = LoadSettings();
     QCOMPARE(KneeboardPlace(saved), place);
     QVERIFY(saved.winX >= 0 && saved.winY >= 0);
+  }
+
+  // The whole way round: the player's file read on the tick, the keeper's pages written, the window following.
+  void theWindowShowsThePageTheKeeperWrote() {
+    test::MakeNamedGame(test::SandboxDir() / u8"精英 危险");
+    const fs::path bindings = test::MakePlayerBindings("Custom\nCustom\nCustom\nCustom\n");
+    const BindsPreset& keyboard = BindsPresets().front();
+    test::WriteFile(bindings / "Custom.4.0.binds",
+                    test::PlayersEdit(test::ReadFile(os::FsPath(BindsSourceDir()) / keyboard.file)));
+    const fs::path folder = test::SandboxDir() / u8"写入的 键位卡";
+    AppSettings settings;
+    settings.kneeboardDir = Utf8(test::W(folder));
+    SaveSettings(settings);
+
+    MainWindow window;
+    window.show();
+    window.setPage(3);
+    window.openKneeboardWindow();
+    KneeboardWindow* kneeboard = window.kneeboardWindow();
+    QVERIFY(window.kneeboard().status().pages.empty());
+    QVERIFY(kneeboard->note()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!kneeboard->page().isNull(), 20000);
+    QVERIFY(!kneeboard->note()->isVisible());
+    QCOMPARE(kneeboard->page().size(), QSize(1200, 1700));
+    QVERIFY(fs::exists(folder / "1-current.png"));
+    QTRY_VERIFY(Fact(&window, "键位卡页面")->text().startsWith(QStringLiteral("1-current.png")));
   }
 
   void theKeeperWritesWhereTheSettingsAndThePageSay() {
