@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/linux-program.sh
 source scripts/lib/pages.sh
+# The kneeboard page is drawn by the developer tool beside the program.
+cmake --build --preset linux --target iruvr_kneeboard_pages >/dev/null
 
 # The pictures show the game folder's and the data files' paths. They lie in a private box, reached through a
 # link of a fixed name, so the paths shown stay the same from run to run; only the link has that name. One run at
