@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,19 @@ DWORD Type(RegType t) {
   return REG_NONE;
 }
 
+// Wine's reg.exe has been seen to fail one `add` in a long run of them on a fresh prefix (exit code not 0, the next
+// run fine): what is tested is how the program reads the values, so a failed run is said and tried again.
+bool RunReg(const std::filesystem::path& reg, const std::vector<std::string>& args) {
+  for (int attempt = 1;; ++attempt) {
+    const int code = RunProgram(reg, args);
+    if (code == 0) return true;
+    std::fprintf(stderr, "reg.exe %s %s %s exited with %d (attempt %d)\n", args[0].c_str(), args[1].c_str(),
+                 args[3].c_str(), code, attempt);
+    if (attempt == 3) return false;
+    ::Sleep(200);
+  }
+}
+
 }  // namespace
 
 bool CanWriteRegistry() {
@@ -105,7 +120,7 @@ bool RegAddVJoyDevice(int device, const std::string& descriptor, bool forkSpelli
                                            "/f"};
   const std::vector<std::string> size = {
       "add", key, "/v", name + "Size", "/t", "REG_DWORD", "/d", std::to_string(descriptor.size()), "/f"};
-  return RunProgram(reg, binary) == 0 && RunProgram(reg, size) == 0;
+  return RunReg(reg, binary) && RunReg(reg, size);
 }
 
 }  // namespace iruvr::test
